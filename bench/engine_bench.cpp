@@ -1,0 +1,103 @@
+// Engine benchmarks: the conversions, one full decimal keystroke and the table building,
+// with GMP's own decimal-to-hex-to-decimal round trip of the same number as the yardstick.
+#include "engine/engine.h"
+
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const zelvar::Tables& T() {
+  static const zelvar::Tables t = zelvar::BuildTables();
+  return t;
+}
+
+const std::string kNines(50, '9');
+
+std::vector<std::string> RandomDecimals(std::size_t count) {
+  std::mt19937 rng(42);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::vector<std::string> out(count, std::string(50, '0'));
+  for (auto& s : out) {
+    s[0] = static_cast<char>('1' + digit(rng) % 9);
+    for (std::size_t i = 1; i < s.size(); ++i) s[i] = static_cast<char>('0' + digit(rng));
+  }
+  return out;
+}
+
+// What the decimal box does on every keystroke: clean, convert, convert back.
+void Keystroke(const std::string& typed) {
+  std::string text = typed;
+  const std::string clean = zelvar::CleanDec(text);
+  const std::string hex = zelvar::ToHex(clean, T());
+  std::string back = zelvar::ToDec(hex, T());
+  benchmark::DoNotOptimize(back);
+}
+
+void BM_KeystrokeNines(benchmark::State& state) {
+  for (auto _ : state) Keystroke(kNines);
+}
+BENCHMARK(BM_KeystrokeNines);
+
+void BM_KeystrokeRandom(benchmark::State& state) {
+  const auto inputs = RandomDecimals(64);
+  std::size_t i = 0;
+  for (auto _ : state) Keystroke(inputs[i++ % inputs.size()]);
+}
+BENCHMARK(BM_KeystrokeRandom);
+
+void BM_ToHexNines(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(zelvar::ToHex(kNines, T()));
+}
+BENCHMARK(BM_ToHexNines);
+
+void BM_ToHexRandom(benchmark::State& state) {
+  const auto inputs = RandomDecimals(64);
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(zelvar::ToHex(inputs[i++ % inputs.size()], T()));
+}
+BENCHMARK(BM_ToHexRandom);
+
+void BM_ToDecFiftyF(benchmark::State& state) {
+  const std::string hex(50, 'F');
+  for (auto _ : state) benchmark::DoNotOptimize(zelvar::ToDec(hex, T()));
+}
+BENCHMARK(BM_ToDecFiftyF);
+
+void BM_ToDecRandom(benchmark::State& state) {
+  std::vector<std::string> inputs;
+  for (const auto& d : RandomDecimals(64)) inputs.push_back(zelvar::ToHex(d, T()));
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(zelvar::ToDec(inputs[i++ % inputs.size()], T()));
+}
+BENCHMARK(BM_ToDecRandom);
+
+void BM_BuildTables(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(zelvar::BuildTables());
+}
+BENCHMARK(BM_BuildTables);
+
+// GMP's round trip of fifty "9": decimal text to number to hex text to number to decimal text.
+void BM_GmpRoundTripNines(benchmark::State& state) {
+  mpz_t v;
+  mpz_init(v);
+  char hex[64];
+  char dec[64];
+  for (auto _ : state) {
+    mpz_set_str(v, kNines.c_str(), 10);
+    mpz_get_str(hex, -16, v);
+    mpz_set_str(v, hex, 16);
+    mpz_get_str(dec, 10, v);
+    benchmark::DoNotOptimize(dec);
+  }
+  mpz_clear(v);
+}
+BENCHMARK(BM_GmpRoundTripNines);
+
+}  // namespace
+
+BENCHMARK_MAIN();
