@@ -1,0 +1,52 @@
+# Install rules and the Debian package for the zelvar executable.
+#   cmake --install <build> [--prefix /usr]   the program, its menu entry, icons, metadata
+#   cpack -G DEB (in <build>)                 zelvar_<version>_<arch>.deb
+include(GNUInstallDirs)
+
+set(ZELVAR_APP_ID "io.github.zelvar.Zelvar")
+
+install(TARGETS zelvar RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+if(UNIX AND NOT APPLE)
+  set(_icons "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+  install(FILES "${CMAKE_CURRENT_LIST_DIR}/desktop/zelvar.desktop"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  install(FILES "${CMAKE_CURRENT_LIST_DIR}/desktop/${ZELVAR_APP_ID}.metainfo.xml"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+  install(FILES "${CMAKE_CURRENT_LIST_DIR}/icons/zelvar.png"
+          DESTINATION "${_icons}/32x32/apps")
+  install(FILES "${CMAKE_CURRENT_LIST_DIR}/icons/zelvar.svg"
+          DESTINATION "${_icons}/scalable/apps")
+endif()
+
+# Packaging. The four-part project version is the package version (1.3.0.5).
+set(CPACK_PACKAGE_NAME "zelvar")
+set(CPACK_PACKAGE_VENDOR "Zelvar developers")
+set(CPACK_PACKAGE_CONTACT "Zelvar developers <zelvar@example.org>")
+set(CPACK_PACKAGE_VERSION "${CMAKE_PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "converter between decimal and hexadecimal for numbers of up to 50 digits")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Zelvar")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+# Run-time dependencies come from dpkg-shlibdeps (dpkg-dev) over the executable.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# CPack puts the summary on the first line itself.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Type into the DEC box or the HEX box, and after every keystroke the other box
+holds the exact converted value. All arithmetic is done on decimal digit
+strings, so numbers far beyond any machine word come out exact; every decimal
+entry is converted back and checked.")
+
+if(NOT CPACK_GENERATOR)
+  if(WIN32)
+    set(CPACK_GENERATOR "ZIP")
+  else()
+    set(CPACK_GENERATOR "DEB")
+  endif()
+endif()
+
+include(CPack)
