@@ -1,0 +1,15 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "main_window/main.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Zelvar"));
+  QApplication::setApplicationVersion(QStringLiteral(ZELVAR_VERSION));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelvar/zelvar.png")));
+
+  zelvar::Main window(zelvar::Main::DefaultLogFolder());
+  window.show();
+  return app.exec();
+}

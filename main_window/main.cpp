@@ -1,0 +1,242 @@
+#include "main_window/main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QFile>
+#include <QFocusEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <utility>
+
+#include "main_window/dither.h"
+
+namespace zelvar {
+
+namespace {
+
+// The longest text a box keeps from one change by the user.
+constexpr int kLimit = 50;
+
+// Places and sizes are kept in twips, the window's layout unit; 15 twips make a logical
+// pixel, and Qt scales logical pixels on dense screens.
+constexpr int kTwipsPerPixel = 15;
+
+QRect Twips(int left, int top, int width, int height) {
+  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+               height / kTwipsPerPixel);
+}
+
+// Tahoma where it is installed, else another bold sans-serif.
+QFont BoldFont(qreal points) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  font.setBold(true);
+  return font;
+}
+
+void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = w->palette();
+  palette.setColor(role, colour);
+  w->setPalette(palette);
+}
+
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
+
+}  // namespace
+
+Main::Main(QString logFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      logFolder_(std::move(logFolder)) {
+  if (!logFolder_.endsWith(QLatin1Char('/'))) logFolder_ += QLatin1Char('/');
+  setWindowTitle(QStringLiteral("Zelvar"));
+  setFixedSize(Twips(0, 0, 5490, 855).size());
+
+  // A style that paints text boxes and button faces in their own colours on every system.
+  QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+  if (style) style->setParent(this);
+
+  // Created in tab order, so the focus chain needs no reordering afterwards.
+  TextDec = new QLineEdit(this);
+  TextHex = new QLineEdit(this);
+  Command1 = new QPushButton(QStringLiteral("Copy"), this);
+  Command3 = new QPushButton(QStringLiteral("About"), this);
+  Command2 = new QPushButton(QStringLiteral("Copy"), this);
+  Command4 = new QPushButton(QStringLiteral("Exit"), this);
+  Label1 = new QLabel(QStringLiteral("DEC:"), this);
+  Label2 = new QLabel(QStringLiteral("HEX:"), this);
+
+  struct Control {
+    QWidget* w;
+    const char* name;
+    QRect place;
+    qreal points;
+  };
+  const Control controls[] = {
+      {Label1, "Label1", Twips(120, 120, 615, 255), 9.75},
+      {Label2, "Label2", Twips(120, 480, 615, 255), 9.75},
+      {TextDec, "TextDec", Twips(720, 120, 2895, 285), 8.25},
+      {TextHex, "TextHex", Twips(720, 480, 2895, 285), 8.25},
+      {Command1, "Command1", Twips(3690, 90, 735, 300), 8.25},
+      {Command2, "Command2", Twips(3720, 435, 735, 300), 8.25},
+      {Command3, "Command3", Twips(4680, 90, 735, 300), 8.25},
+      {Command4, "Command4", Twips(4680, 450, 735, 300), 8.25},
+  };
+  for (const Control& c : controls) {
+    c.w->setObjectName(QLatin1String(c.name));
+    c.w->setGeometry(c.place);
+    c.w->setFont(BoldFont(c.points));
+    if (style) c.w->setStyle(style);
+  }
+
+  for (QLabel* label : {Label1, Label2}) {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+  }
+  SetColour(TextDec, QPalette::Base, kRed);
+  SetColour(TextHex, QPalette::Base, kYellow);
+  SetColour(Command1, QPalette::Button, kRed);
+  SetColour(Command2, QPalette::Button, kYellow);
+  SetColour(Command3, QPalette::Button, kGreen);
+  SetColour(Command4, QPalette::Button, kGreen);
+  for (QPushButton* button : {Command1, Command2, Command3, Command4}) {
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(false);
+  }
+
+  TextDec->setAccessibleName(QStringLiteral("Decimal number"));
+  TextHex->setAccessibleName(QStringLiteral("Hexadecimal number"));
+  Command1->setAccessibleName(QStringLiteral("Copy the decimal number"));
+  Command2->setAccessibleName(QStringLiteral("Copy the hexadecimal number"));
+  Command3->setAccessibleName(QStringLiteral("About Zelvar"));
+  Command4->setAccessibleName(QStringLiteral("Exit Zelvar"));
+
+  connect(TextDec, &QLineEdit::textChanged, this, [this] { TextDec_Change(); });
+  connect(TextHex, &QLineEdit::textChanged, this, [this] { TextHex_Change(); });
+  connect(Command1, &QPushButton::clicked, this, &Main::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &Main::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &Main::aboutRequested);
+  connect(Command4, &QPushButton::clicked, this, &Main::Command4_Click);
+  TextDec->installEventFilter(this);
+  TextHex->installEventFilter(this);
+
+  Load();
+
+  // Opens centred on its screen, with the focus in the first box of the tab order.
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  TextDec->setFocus(Qt::OtherFocusReason);
+}
+
+void Main::Load() {
+  Dither(*this);
+  tables_ = BuildTables();
+}
+
+bool Main::FocusIs(const QString& name) const {
+  const QWidget* w = focusWidget();
+  return w && w->objectName() == name;
+}
+
+void Main::TextDec_Change() {
+  if (!FocusIs(QStringLiteral("TextDec"))) return;
+  if (TextDec->text().size() > kLimit) {
+    // The nested run raised by this change does the rest on the shortened text.
+    TextDec->setText(TextDec->text().left(kLimit));
+    return;
+  }
+  std::string text = TextDec->text().toStdString();
+  TextDec->setText(QString::fromStdString(CleanDec(text)));
+  TextDec->setCursorPosition(TextDec->text().size());
+  TextHex->setText(QString::fromStdString(ToHex(TextDec->text().toStdString(), tables_)));
+  if (BackConvert(TextHex->text().toStdString()) != TextDec->text().toStdString()) WriteLog();
+}
+
+void Main::TextHex_Change() {
+  if (!FocusIs(QStringLiteral("TextHex"))) return;
+  if (TextHex->text().size() > kLimit) {
+    TextHex->setText(TextHex->text().left(kLimit));
+    return;
+  }
+  std::string text = TextHex->text().toStdString();
+  TextHex->setText(QString::fromStdString(CleanHex(text)));
+  TextHex->setCursorPosition(TextHex->text().size());
+  TextDec->setText(QString::fromStdString(ToDec(TextHex->text().toStdString(), tables_)));
+}
+
+std::string Main::BackConvert(const std::string& hex) const { return ToDec(hex, tables_); }
+
+void Main::WriteLog() {
+  const QString first = QStringLiteral(
+      "The program might perform an illegal operation. It might show a wrong result! Check It!");
+  const QString second = QStringLiteral(
+                             "Would you mind sending a letter to the author to fix the bug. the "
+                             "program wrote out a LOG file called zelvar.log in ") +
+                         logFolder_;
+  QMessageBox warning(QMessageBox::Warning, QStringLiteral("Error"),
+                      first + QStringLiteral("\n\n") + second, QMessageBox::Ok, this);
+  warning.exec();
+
+  // Both texts are ASCII digits, so the line is single-byte text.
+  const QByteArray line =
+      '"' + TextDec->text().toLatin1() + "\",\"" + TextHex->text().toLatin1() + "\"\r\n";
+  QFile file(logFolder_ + QStringLiteral("zelvar.log"));
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                 file.write(line) == line.size() && file.flush();
+  const QString reason = file.errorString();
+  file.close();
+  if (written) return;
+  // The warning above has just said the file was written; say that it was not.
+  QMessageBox failure(
+      QMessageBox::Warning, QStringLiteral("Error"),
+      QStringLiteral("zelvar.log could not be written:\n\n%1\n%2").arg(file.fileName(), reason),
+      QMessageBox::Ok, this);
+  failure.exec();
+}
+
+void Main::Command1_Click() { QGuiApplication::clipboard()->setText(TextDec->text()); }
+
+void Main::Command2_Click() { QGuiApplication::clipboard()->setText(TextHex->text()); }
+
+void Main::Command4_Click() {
+  QApplication::closeAllWindows();
+  QCoreApplication::exit(0);
+}
+
+bool Main::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box && (box == TextDec || box == TextHex)) {
+    switch (event->type()) {
+      case QEvent::FocusIn: {
+        // GotFocus selects the whole text, so that typing replaces it. Coming back from
+        // another window or from the box's own context menu is no new focus.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+          box->selectAll();
+        break;
+      }
+      case QEvent::Drop:
+        // A drop changes the box without giving it the focus, which the guard of its
+        // handler would ignore: move the focus in first, so a drop counts as a paste.
+        box->setFocus(Qt::MouseFocusReason);
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace zelvar

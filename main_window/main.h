@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "engine/engine.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zelvar {
+
+// Main: the converter window. Two boxes, TextDec and TextHex, kept in step by their
+// change handlers; a copy button beside each, an About button and an Exit button.
+class Main : public QWidget {
+  Q_OBJECT
+
+ public:
+  // logFolder: where WriteLog puts zelvar.log (ends with "/"; one is added if missing).
+  explicit Main(QString logFolder, QWidget* parent = nullptr);
+
+  // "C:/" on Windows, the user's home folder with a trailing "/" elsewhere.
+  static QString DefaultLogFolder();
+
+ signals:
+  // Command3 was clicked: the application shows its About box.
+  void aboutRequested();
+
+ protected:
+  // The Change handlers of the two boxes, run on every textChanged of their box, nested
+  // when they write their own box.
+  virtual void TextDec_Change();
+  virtual void TextHex_Change();
+  // Warns the user of a failed back-check and writes both texts to zelvar.log.
+  virtual void WriteLog();
+  // The back-check's conversion of the hexadecimal text to decimal.
+  virtual std::string BackConvert(const std::string& hex) const;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Load();
+  // The guard of the Change handlers: the name of this window's focus widget, which stays
+  // set while another application is active.
+  bool FocusIs(const QString& name) const;
+  void Command1_Click();
+  void Command2_Click();
+  void Command4_Click();
+
+  QString logFolder_;
+  Tables tables_;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLineEdit* TextDec;
+  QLineEdit* TextHex;
+  QPushButton* Command1;
+  QPushButton* Command2;
+  QPushButton* Command3;
+  QPushButton* Command4;
+};
+
+}  // namespace zelvar
