@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Packaging stage: a Release build installed into a scratch folder, the menu entry and
+# the AppStream metadata checked with their validators, the Debian package built and
+# its control data read, then the package installed, started and removed again.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+. scripts/deps.sh
+need_packages desktop-file-utils appstream dpkg-dev file
+
+build="${ZELVAR_BUILD:-build}-pkg"
+app_id=io.github.zelvar.Zelvar
+version=1.3.0.5
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+
+fail() {
+  echo "packaging: $*" >&2
+  exit 1
+}
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DBUILD_TESTING=OFF -DZELVAR_BENCH=OFF
+cmake --build "$build" -j "$(nproc)"
+
+stage=$(mktemp -d)
+installed=0
+cleanup() {
+  rm -rf "$stage"
+  if [ "$installed" -eq 1 ]; then
+    "${apt[@]}" remove -y -qq zelvar || true
+  fi
+}
+trap cleanup EXIT
+
+echo "-- install tree"
+DESTDIR="$stage" cmake --install "$build"
+root="$stage/usr"
+for f in bin/zelvar \
+  share/applications/zelvar.desktop \
+  share/icons/hicolor/32x32/apps/zelvar.png \
+  share/icons/hicolor/scalable/apps/zelvar.svg \
+  "share/metainfo/$app_id.metainfo.xml"; do
+  [ -f "$root/$f" ] || fail "missing from the install tree: /usr/$f"
+done
+[ -x "$root/bin/zelvar" ] || fail "/usr/bin/zelvar is not executable"
+grep -q '^ELF' <<<"$(file -b "$root/bin/zelvar")" || fail "/usr/bin/zelvar is not an ELF program"
+grep -q 'PNG image data, 32 x 32' <<<"$(file -b "$root/share/icons/hicolor/32x32/apps/zelvar.png")" ||
+  fail "the hicolor 32x32 icon is not a 32 x 32 PNG"
+
+desktop-file-validate "$root/share/applications/zelvar.desktop"
+grep -qx 'Categories=Utility;' "$root/share/applications/zelvar.desktop" ||
+  fail "the menu entry is not in the Utility category"
+appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml"
+
+echo "-- Debian package"
+rm -f "$build"/zelvar_*.deb
+(cd "$build" && cpack -G DEB)
+debs=("$build"/zelvar_"$version"_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one zelvar_${version}_*.deb in $build"
+deb=$(realpath "${debs[0]}")
+echo "$deb"
+dpkg-deb -I "$deb"
+
+[ "$(dpkg-deb -f "$deb" Package)" = zelvar ] || fail "Package is not zelvar"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
+[ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "Section is not utils"
+[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
+depends=$(dpkg-deb -f "$deb" Depends)
+# shlibdeps names the library packages the program links against.
+for lib in libqt6widgets6 libqt6core6 libc6; do
+  grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+contents=$(dpkg-deb -c "$deb")
+grep -q ' \./usr/bin/zelvar$' <<<"$contents" || fail "the package lacks /usr/bin/zelvar"
+
+echo "-- install, start and remove the package"
+# One package test at a time on a machine, and wait for any other apt-get to finish.
+exec 9>"${TMPDIR:-/tmp}/zelvar-package-test.lock"
+flock 9
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+if dpkg-query -W -f='${Status}' zelvar 2>/dev/null | grep -q 'install ok installed'; then
+  fail "a zelvar package is installed already; remove it first"
+fi
+"${apt[@]}" install -y -qq --no-install-recommends "$deb"
+installed=1
+[ -x /usr/bin/zelvar ] || fail "/usr/bin/zelvar is missing after the install"
+
+# Start it the way the menu does: the entry's Exec command, without field codes.
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/zelvar.desktop | head -n 1)
+read -r -a cmd <<<"${exec_line//%[fFuUick]/}"
+[ "${#cmd[@]}" -gt 0 ] || fail "the installed menu entry has no Exec command"
+home=$(mktemp -d -p "$stage")
+runtime=$(mktemp -d -p "$stage")
+HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 timeout 30 "${cmd[@]}" &
+pid=$!
+sleep 2
+if ! kill -0 "$pid" 2>/dev/null; then
+  wait "$pid" && rc=0 || rc=$?
+  fail "zelvar ended within 2 s of starting (exit status $rc)"
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "zelvar started from its menu entry and kept running"
+
+"${apt[@]}" remove -y -qq zelvar
+installed=0
+[ ! -e /usr/bin/zelvar ] || fail "/usr/bin/zelvar is still there after the removal"
+echo "packaging: all checks passed"
