@@ -1,0 +1,306 @@
+#include "main_window/number_forms.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zelvar {
+
+namespace {
+
+// UTF-8 to code points; a malformed byte reads as U+FFFD, which no rule accepts.
+std::u32string Decode(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    int extra = b < 0x80           ? 0
+                : (b >> 5) == 0x6  ? 1
+                : (b >> 4) == 0xE  ? 2
+                : (b >> 3) == 0x1E ? 3
+                                   : -1;
+    char32_t c = extra == 0 ? b : extra == 1 ? b & 0x1F : extra == 2 ? b & 0x0F : b & 0x07;
+    bool ok = extra >= 0 && i + extra < text.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+      const auto t = static_cast<unsigned char>(text[i + k]);
+      ok = (t & 0xC0) == 0x80;
+      c = (c << 6) | (t & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(U'\uFFFD');
+      ++i;
+      continue;
+    }
+    out.push_back(c);
+    i += extra + 1;
+  }
+  return out;
+}
+
+void Encode(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// White space of any kind, including the invisible ones that ride along with copied text.
+bool IsBlank(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200B) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000 || c == 0xFEFF;
+}
+
+bool IsDigit(char32_t c, NumberBase base) {
+  if (c >= U'0' && c <= U'9') return true;
+  return base == NumberBase::Hex && ((c >= U'A' && c <= U'F') || (c >= U'a' && c <= U'f'));
+}
+
+bool IsGroupMark(char32_t c) { return c == U',' || c == U'.'; }
+
+bool IsSeparator(char32_t c, NumberBase base) {
+  switch (c) {
+    case U' ':
+    case U'\u00A0':
+    case U'\u2009':
+    case U'\u202F':
+    case U'_':
+    case U'\'':
+    case U'\u2019':
+      return true;
+    default:
+      return base == NumberBase::Dec && IsGroupMark(c);
+  }
+}
+
+bool IsSign(char32_t c) { return c == U'+' || c == U'-' || c == U'\u2212'; }
+
+bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+// The length of a base mark at the front of s ("0x", "&h", "#"), or 0.
+std::size_t PrefixLength(std::u32string_view s) {
+  if (s.size() >= 2 && ((s[0] == U'0' && (s[1] == U'x' || s[1] == U'X')) ||
+                        (s[0] == U'&' && (s[1] == U'h' || s[1] == U'H'))))
+    return 2;
+  return !s.empty() && s[0] == U'#' ? 1 : 0;
+}
+
+// A character as the user can recognise it in a message: quoted when it can be seen,
+// by its code point when it cannot.
+std::string Shown(char32_t c) {
+  const bool invisible = c < 0x21 || (c >= 0x7F && c <= 0xA0) || IsBlank(c) ||
+                         (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+                         (c >= 0x2060 && c <= 0x2064) || c > 0x10FFFF;
+  if (invisible) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+  }
+  std::string out = "\"";
+  Encode(c, out);
+  return out + "\"";
+}
+
+std::string SeparatorName(char32_t c) {
+  switch (c) {
+    case U' ':
+      return "blank";
+    case U'\u00A0':
+      return "no-break blank";
+    case U'\u2009':
+      return "thin blank";
+    case U'\u202F':
+      return "narrow no-break blank";
+    default:
+      return Shown(c);
+  }
+}
+
+const char* BaseName(NumberBase base) {
+  return base == NumberBase::Hex ? "hexadecimal" : "decimal";
+}
+
+PastedNumber Refuse(std::string why) { return {{}, std::move(why)}; }
+
+std::string FractionReason(char32_t mark) {
+  return "The mark " + Shown(mark) + " makes a fraction: only whole numbers can be pasted.";
+}
+
+// More than one number: blanks that do not stand alone between two digits, or a base
+// mark in front of a later part, with digits on both sides.
+bool HoldsSeveralNumbers(std::u32string_view body, NumberBase base) {
+  int partsWithDigits = 0;
+  bool apart = false;
+  std::size_t i = 0;
+  while (i < body.size()) {
+    const std::size_t start = i;
+    while (i < body.size() && !IsBlank(body[i])) ++i;
+    const std::u32string_view part = body.substr(start, i - start);
+    if (std::any_of(part.begin(), part.end(), [base](char32_t c) { return IsDigit(c, base); })) {
+      ++partsWithDigits;
+      if (partsWithDigits > 1 && PrefixLength(part) > 0) apart = true;
+    }
+    const std::size_t runStart = i;
+    while (i < body.size() && IsBlank(body[i])) ++i;
+    if (i > runStart) {
+      const bool lone = i - runStart == 1 && IsSeparator(body[runStart], base) && runStart > 0 &&
+                        i < body.size() && IsDigit(body[runStart - 1], base) &&
+                        IsDigit(body[i], base);
+      if (!lone) apart = true;
+    }
+  }
+  return partsWithDigits > 1 && apart;
+}
+
+// Commas or dots must split the digits into groups of three, the first group of one to
+// three digits; anything else is a fraction or a grouping the program does not guess at.
+std::string CheckGroupMarks(std::u32string_view body) {
+  std::size_t commas = 0, dots = 0, others = 0;
+  for (char32_t c : body) {
+    if (c == U',') ++commas;
+    if (c == U'.') ++dots;
+    if (IsSeparator(c, NumberBase::Hex)) ++others;
+  }
+  if (commas + dots == 0) return {};
+  const std::size_t lastMark = body.find_last_of(U",.");
+  if (commas > 0 && dots > 0) return FractionReason(body[lastMark]);
+  const std::size_t firstMark = body.find_first_of(U",.");
+  const bool zeroFront =
+      body.substr(0, firstMark).find_first_not_of(U"0'_ \u00A0\u2009\u202F\u2019") ==
+      std::u32string_view::npos;
+  if ((commas + dots == 1 && body.size() - lastMark - 1 != 3) || zeroFront)
+    return FractionReason(body[lastMark]);
+  const std::string marks = commas > 0 ? "commas" : "dots";
+  if (others > 0)
+    return "The digits are grouped with " + marks +
+           " and other separators at once; the number is not clear.";
+  std::size_t group = 0;
+  bool first = true;
+  for (char32_t c : body) {
+    if (IsGroupMark(c)) {
+      if (first ? group > 3 : group != 3) break;
+      first = false;
+      group = 0;
+    } else {
+      ++group;
+    }
+  }
+  if (group != 3) return "The " + marks + " do not split the digits into groups of three.";
+  return {};
+}
+
+}  // namespace
+
+PastedNumber ParsePastedNumber(std::string_view text, NumberBase base) {
+  const std::u32string all = Decode(text);
+  std::u32string_view s = all;
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  if (s.empty()) return Refuse("There is no number to paste: the text is empty.");
+  if (IsSign(s.front()))
+    return Refuse("The sign " + Shown(s.front()) +
+                  " is not understood: only whole numbers without a sign can be pasted.");
+
+  std::u32string_view body = s;
+  if (const std::size_t prefix = PrefixLength(s); prefix > 0) {
+    std::string mark;
+    for (char32_t c : s.substr(0, prefix)) Encode(c, mark);
+    if (base == NumberBase::Dec)
+      return Refuse("\"" + mark + "\" marks a hexadecimal number: paste it into the HEX box.");
+    body.remove_prefix(prefix);
+    if (body.empty()) return Refuse("No digits follow \"" + mark + "\".");
+  } else if (base == NumberBase::Hex && s.size() >= 2 && (s.back() == U'h' || s.back() == U'H') &&
+             IsDigit(s[s.size() - 2], base)) {
+    body.remove_suffix(1);
+  }
+
+  if (HoldsSeveralNumbers(body, base))
+    return Refuse("The text holds more than one number: copy just the one to convert.");
+
+  for (char32_t c : body) {
+    if (IsDigit(c, base) || IsSeparator(c, base) || IsBlank(c)) continue;
+    if (c == U'/' || (c == U'.' && base == NumberBase::Hex)) return Refuse(FractionReason(c));
+    if (IsAsciiLetter(c))
+      return Refuse("The letter " + Shown(c) + " is not a " + BaseName(base) + " digit.");
+    return Refuse("The character " + Shown(c) + " is not part of a " + BaseName(base) + " number.");
+  }
+
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const char32_t c = body[i];
+    if (IsDigit(c, base)) continue;
+    const bool between =
+        i > 0 && i + 1 < body.size() && IsDigit(body[i - 1], base) && IsDigit(body[i + 1], base);
+    if (!IsSeparator(c, base))
+      return Refuse("The character " + Shown(c) + " is not part of a " + BaseName(base) +
+                    " number.");
+    if (!between && c == U'.' && i + 1 < body.size() && IsDigit(body[i + 1], base))
+      return Refuse(FractionReason(c));
+    if (!between)
+      return Refuse("The separator " + SeparatorName(c) +
+                    " does not stand alone between two digits.");
+  }
+
+  if (base == NumberBase::Dec) {
+    if (std::string why = CheckGroupMarks(body); !why.empty()) return Refuse(std::move(why));
+  }
+
+  PastedNumber result;
+  for (char32_t c : body)
+    if (IsDigit(c, base)) result.Digits.push_back(static_cast<char>(c));
+  return result;
+}
+
+std::string CopyWith0x(const std::string& hex) { return "0x" + (hex.empty() ? "0" : hex); }
+
+std::string CopyGrouped(const std::string& digits, NumberBase base) {
+  const std::size_t width = base == NumberBase::Hex ? 4 : 3;
+  std::string out;
+  out.reserve(digits.size() + digits.size() / width);
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % width == 0) out.push_back(' ');
+    out.push_back(digits[i]);
+  }
+  return out;
+}
+
+std::string CopyBoth(const std::string& dec, const std::string& hex) {
+  return (dec.empty() ? "0" : dec) + " = " + CopyWith0x(hex);
+}
+
+unsigned long long BitLength(std::string_view hex) {
+  const std::size_t first = hex.find_first_not_of('0');
+  if (first == std::string_view::npos) return 0;
+  const char c = hex[first];
+  int value = 15;
+  if (c >= '0' && c <= '9') value = c - '0';
+  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  const int width = value >= 8 ? 4 : value >= 4 ? 3 : value >= 2 ? 2 : 1;
+  return 4ULL * (hex.size() - first - 1) + width;
+}
+
+namespace {
+
+std::string Count(unsigned long long n, const char* one) {
+  return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
+}
+
+}  // namespace
+
+std::string SizeText(NumberBase box, const std::string& boxText, const std::string& hex) {
+  const unsigned long long bits = boxText.empty() ? 0 : BitLength(hex);
+  return Count(boxText.size(), box == NumberBase::Hex ? "hex digit" : "decimal digit") + ", " +
+         Count(bits, "bit") + ", " + Count((bits + 7) / 8, "byte");
+}
+
+}  // namespace zelvar

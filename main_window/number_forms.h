@@ -1,0 +1,62 @@
+#pragma once
+
+// Number forms: reading a number as people write it elsewhere, writing it in the forms
+// code and documents use, and telling its size. Plain text in, plain text out (UTF-8);
+// no window, no arithmetic on values.
+
+#include <string>
+#include <string_view>
+
+namespace zelvar {
+
+// Which box a text belongs to: the decimal one or the hexadecimal one.
+enum class NumberBase { Dec, Hex };
+
+// The outcome of reading a pasted number: either the bare digits (Refusal empty) or a
+// short sentence for the user that says what was not understood (Digits empty).
+struct PastedNumber {
+  std::string Digits;
+  std::string Refusal;
+  bool Accepted() const { return Refusal.empty(); }
+};
+
+// ParsePastedNumber: reads one whole number without sign from text (UTF-8) as written in
+// code, logs and documents, and returns its digits exactly as written, without any mark:
+// - blanks around the number are dropped: ASCII white space and the Unicode blanks
+//   (no-break, thin, narrow no-break, ideographic and the like, a byte-order mark);
+// - on the hexadecimal side one mark of the base: a prefix "0x", "0X", "&h", "&H" or "#",
+//   or a suffix "h" or "H" right after the last digit;
+// - digit separators, each alone between two digits: blank, no-break blank U+00A0, thin
+//   blank U+2009, narrow no-break blank U+202F, underscore, apostrophe (also U+2019);
+// - on the decimal side also comma or dot, where they split the digits into groups of
+//   three: "1,000" and "1.000.000" are read, "1,5", "1,000.5" and "12,34,567" are not.
+// Leading zeros and the case of letters are kept: the box's own handler cleans them.
+// Anything else (no digit at all, a sign, a fraction, two numbers, a letter or another
+// character outside the base, the other base's mark) is refused.
+PastedNumber ParsePastedNumber(std::string_view text, NumberBase base);
+
+// CopyWith0x: hex as a literal for code, "0x" + hex. The empty box means zero: "0x0".
+std::string CopyWith0x(const std::string& hex);
+
+// CopyGrouped: the digits in blank-separated groups counted from the right, four for
+// hexadecimal ("1 FFFF"), three for decimal ("1 000 000"). The empty text stays empty,
+// as the plain copy of an empty box does.
+std::string CopyGrouped(const std::string& digits, NumberBase base);
+
+// CopyBoth: "DEC = 0xHEX" on one line; an empty box reads as zero ("0 = 0x0").
+std::string CopyBoth(const std::string& dec, const std::string& hex);
+
+// BitLength: the number of bits of the value of hex digits (either case, leading zeros
+// allowed), from the count of significant digits and the first one: 4 per digit after
+// the first, plus the first digit's own width. Zero ("" or "0") has 0 bits. A first
+// significant character that is not a hexadecimal digit counts as a full digit.
+unsigned long long BitLength(std::string_view hex);
+
+// SizeText: the size of a box's number for its tooltip, for example
+// "42 hex digits, 166 bits, 21 bytes" or "1 decimal digit, 4 bits, 1 byte".
+// The digit count is the length of the box's own text; the bits are those of the value
+// as the hexadecimal box holds it (hex), bytes the bits rounded up to whole bytes.
+// An empty box has 0 digits, 0 bits and 0 bytes.
+std::string SizeText(NumberBase box, const std::string& boxText, const std::string& hex);
+
+}  // namespace zelvar

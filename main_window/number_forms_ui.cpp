@@ -1,0 +1,121 @@
+#include "main_window/number_forms_ui.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "main_window/number_forms.h"
+
+namespace zelvar {
+
+namespace {
+
+const QKeySequence kPasteNumberKey(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+
+std::string Text(const QLineEdit& box) { return box.text().toStdString(); }
+
+void ToClipboard(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+}  // namespace
+
+NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton& command1,
+                             QPushButton& command2, QObject* parent)
+    : QObject(parent), TextDec(textDec), TextHex(textHex), Command1(command1), Command2(command2) {
+  for (QLineEdit* box : {&TextDec, &TextHex}) {
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this,
+            [this, box](const QPoint& pos) { ShowBoxMenu(*box, pos); });
+    // Only while the box has the focus, so the box's guard lets the edit through.
+    new QShortcut(
+        kPasteNumberKey, box, this, [this, box] { PasteNumber(*box); }, Qt::WidgetShortcut);
+    box->installEventFilter(this);
+  }
+  for (QPushButton* button : {&Command1, &Command2}) {
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(button, &QWidget::customContextMenuRequested, this,
+            [this, button](const QPoint& pos) { ShowCopyMenu(*button, pos); });
+  }
+}
+
+void NumberFormsUi::PasteNumber(QLineEdit& box) {
+  const NumberBase base = &box == &TextHex ? NumberBase::Hex : NumberBase::Dec;
+  const PastedNumber number =
+      ParsePastedNumber(QGuiApplication::clipboard()->text().toStdString(), base);
+  if (!number.Accepted()) {
+    QMessageBox refusal(QMessageBox::Warning, QStringLiteral("Zelvar"),
+                        QString::fromStdString(number.Refusal), QMessageBox::Ok, box.window());
+    refusal.exec();
+    return;
+  }
+  // The box's handler acts only while its box is the window's focus widget, as it is when
+  // the user right-clicks the box or presses the keys in it.
+  if (box.window()->focusWidget() != &box) box.setFocus(Qt::OtherFocusReason);
+  // One number per box: the pasted one replaces the whole text in a single edit, as a
+  // paste over the selected text would.
+  box.selectAll();
+  box.insert(QString::fromStdString(number.Digits));
+}
+
+void NumberFormsUi::ShowBoxMenu(QLineEdit& box, const QPoint& pos) {
+  QMenu* menu = box.createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  auto* pasteNumber = new QAction(
+      QStringLiteral("Paste Number\t") + kPasteNumberKey.toString(QKeySequence::NativeText), menu);
+  connect(pasteNumber, &QAction::triggered, this, [this, &box] { PasteNumber(box); });
+  // Right after the standard Paste entry, known in any language by the keys it shows, or
+  // at the end where the menu shows no keys.
+  const QString pasteKey =
+      QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  const QList<QAction*> actions = menu->actions();
+  QAction* before = nullptr;
+  for (qsizetype i = 0; i + 1 < actions.size(); ++i)
+    if (actions[i]->text().endsWith(pasteKey)) before = actions[i + 1];
+  if (before) {
+    menu->insertAction(before, pasteNumber);
+  } else {
+    menu->addSeparator();
+    menu->addAction(pasteNumber);
+  }
+  menu->popup(box.mapToGlobal(pos));
+}
+
+void NumberFormsUi::ShowCopyMenu(QPushButton& button, const QPoint& pos) {
+  const bool hex = &button == &Command2;
+  auto* menu = new QMenu(&button);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The plain copy is the button's own left click.
+  connect(menu->addAction(QStringLiteral("Copy")), &QAction::triggered, &button,
+          &QPushButton::click);
+  if (hex)
+    connect(menu->addAction(QStringLiteral("Copy with 0x")), &QAction::triggered, this,
+            [this] { ToClipboard(CopyWith0x(Text(TextHex))); });
+  connect(menu->addAction(QStringLiteral("Copy grouped")), &QAction::triggered, this, [this, hex] {
+    ToClipboard(hex ? CopyGrouped(Text(TextHex), NumberBase::Hex)
+                    : CopyGrouped(Text(TextDec), NumberBase::Dec));
+  });
+  connect(menu->addAction(QStringLiteral("Copy both")), &QAction::triggered, this,
+          [this] { ToClipboard(CopyBoth(Text(TextDec), Text(TextHex))); });
+  menu->popup(button.mapToGlobal(pos));
+}
+
+bool NumberFormsUi::eventFilter(QObject* watched, QEvent* event) {
+  // The size is worked out only when the tooltip is about to show; the box then shows it
+  // as its own tooltip.
+  if (event->type() == QEvent::ToolTip && (watched == &TextDec || watched == &TextHex)) {
+    auto& box = static_cast<QLineEdit&>(*watched);
+    const NumberBase base = &box == &TextHex ? NumberBase::Hex : NumberBase::Dec;
+    box.setToolTip(QString::fromStdString(SizeText(base, Text(box), Text(TextHex))));
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zelvar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QLineEdit;
+class QPushButton;
+
+namespace zelvar {
+
+// NumberFormsUi: the number forms on the converter window's controls, added beside what
+// the window itself does. Each box gets "Paste Number" in its context menu and under
+// Ctrl+Shift+V, and a tooltip with its number's size, worked out only when it is shown;
+// each copy button gets a context menu with the plain copy and the other copy formats.
+// The boxes' own change handlers stay the only code that limits, cleans and converts.
+class NumberFormsUi : public QObject {
+  Q_OBJECT
+
+ public:
+  // The controls belong to the window, which is also this object's parent.
+  NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton& command1,
+                QPushButton& command2, QObject* parent);
+
+  // Reads the clipboard's text as a number for box. Accepted, its digits replace the
+  // box's whole text as one edit, which the box can undo, with the focus in the box as for
+  // any paste; refused, a warning box says what was not understood and the box is left as
+  // it was.
+  void PasteNumber(QLineEdit& box);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowBoxMenu(QLineEdit& box, const QPoint& pos);
+  void ShowCopyMenu(QPushButton& button, const QPoint& pos);
+
+  QLineEdit& TextDec;
+  QLineEdit& TextHex;
+  QPushButton& Command1;
+  QPushButton& Command2;
+};
+
+}  // namespace zelvar

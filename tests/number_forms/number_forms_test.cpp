@@ -1,0 +1,235 @@
+#include "main_window/number_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zelvar {
+namespace {
+
+constexpr NumberBase Dec = NumberBase::Dec;
+constexpr NumberBase Hex = NumberBase::Hex;
+
+// The largest value the boxes meet: fifty hex digits F, 16^50 - 1, with 61 decimal digits.
+const std::string Hex50(50, 'F');
+const std::string Dec61 = "1606938044258990275541962092341162602522202993782792835301375";
+
+struct Accepted {
+  std::string text;
+  NumberBase base;
+  std::string digits;
+};
+
+TEST(ParsePastedNumber, ReadsTheFormsPeopleWrite) {
+  const std::vector<Accepted> cases = {
+      // plain digits; leading zeros and case are left to the box's cleaning
+      {"255", Dec, "255"},
+      {"007", Dec, "007"},
+      {"ff", Hex, "ff"},
+      {"0", Hex, "0"},
+      // surrounding blanks, ASCII and Unicode, and a byte-order mark
+      {"  42\t\r\n", Dec, "42"},
+      {"\u00A0\u2009 42 \u3000", Dec, "42"},
+      {"\uFEFF42", Dec, "42"},
+      // marks of the hexadecimal base
+      {"0xFF", Hex, "FF"},
+      {"0X1f", Hex, "1f"},
+      {"&hFF", Hex, "FF"},
+      {"&H10", Hex, "10"},
+      {"#ff0000", Hex, "ff0000"},
+      {"0FFh", Hex, "0FF"},
+      {"1AH", Hex, "1A"},
+      {" 0x0 ", Hex, "0"},
+      // separators between digits
+      {"1 000 000", Dec, "1000000"},
+      {"1\u00A0000", Dec, "1000"},
+      {"1\u2009000\u202F000", Dec, "1000000"},
+      {"1_000_000", Dec, "1000000"},
+      {"1'000'000", Dec, "1000000"},
+      {"1\u2019000", Dec, "1000"},
+      {"DEAD BEEF", Hex, "DEADBEEF"},
+      {"0xDEAD_BEEF", Hex, "DEADBEEF"},
+      {"12 5", Dec, "125"},
+      // commas and dots that group by three
+      {"1,000", Dec, "1000"},
+      {"1,000,000", Dec, "1000000"},
+      {"1.000.000", Dec, "1000000"},
+      {"999,999", Dec, "999999"},
+      {"12,345", Dec, "12345"},
+  };
+  for (const auto& c : cases) {
+    const PastedNumber got = ParsePastedNumber(c.text, c.base);
+    EXPECT_TRUE(got.Accepted()) << "\"" << c.text << "\": " << got.Refusal;
+    EXPECT_EQ(got.Digits, c.digits) << "\"" << c.text << "\"";
+  }
+}
+
+struct Refused {
+  std::string text;
+  NumberBase base;
+  std::string reason;
+};
+
+TEST(ParsePastedNumber, RefusesWhatIsNotOneWholeNumber) {
+  const std::string fraction = " makes a fraction: only whole numbers can be pasted.";
+  const std::string several = "The text holds more than one number: copy just the one to convert.";
+  const std::string empty = "There is no number to paste: the text is empty.";
+  const std::string sign = " is not understood: only whole numbers without a sign can be pasted.";
+  const std::vector<Refused> cases = {
+      // nothing there
+      {"", Dec, empty},
+      {" \t\u00A0\n", Hex, empty},
+      {"0x", Hex, "No digits follow \"0x\"."},
+      {"#", Hex, "No digits follow \"#\"."},
+      // a sign
+      {"-5", Dec, "The sign \"-\"" + sign},
+      {"+0xFF", Hex, "The sign \"+\"" + sign},
+      {"\u2212"
+       "12",
+       Dec, "The sign \"\u2212\"" + sign},
+      // fractions
+      {"1,5", Dec, "The mark \",\"" + fraction},
+      {"1.25", Dec, "The mark \".\"" + fraction},
+      {"1,000.5", Dec, "The mark \".\"" + fraction},
+      {"1.000,50", Dec, "The mark \",\"" + fraction},
+      {"0.500", Dec, "The mark \".\"" + fraction},
+      {".5", Dec, "The mark \".\"" + fraction},
+      {"1/2", Dec, "The mark \"/\"" + fraction},
+      {"FF.8", Hex, "The mark \".\"" + fraction},
+      // groups that are not of three
+      {"12,34,567", Dec, "The commas do not split the digits into groups of three."},
+      {"1234,567", Dec, "The commas do not split the digits into groups of three."},
+      {"1.000.00", Dec, "The dots do not split the digits into groups of three."},
+      {"1 000,000", Dec,
+       "The digits are grouped with commas and other separators at once; the number is not "
+       "clear."},
+      // two numbers
+      {"12 34\n56", Dec, several},
+      {"12  34", Dec, several},
+      {"12\t34", Hex, several},
+      {"255 = 0xFF", Dec, several},
+      {"0x12 0x34", Hex, several},
+      {"1 + 2", Dec, several},
+      // outside the base
+      {"12a", Dec, "The letter \"a\" is not a decimal digit."},
+      {"FF", Dec, "The letter \"F\" is not a decimal digit."},
+      {"1G", Hex, "The letter \"G\" is not a hexadecimal digit."},
+      {"0xFFh", Hex, "The letter \"h\" is not a hexadecimal digit."},
+      {"1e5", Dec, "The letter \"e\" is not a decimal digit."},
+      {"12 h", Hex, "The letter \"h\" is not a hexadecimal digit."},
+      {"\uFF11\uFF12", Dec, "The character \"\uFF11\" is not part of a decimal number."},
+      {"1,000", Hex, "The character \",\" is not part of a hexadecimal number."},
+      {"$FF", Hex, "The character \"$\" is not part of a hexadecimal number."},
+      {"1\x01"
+       "2",
+       Dec, "The character U+0001 is not part of a decimal number."},
+      {"12\xFF", Dec, "The character \"\uFFFD\" is not part of a decimal number."},
+      // the other base's mark
+      {"0xFF", Dec, "\"0x\" marks a hexadecimal number: paste it into the HEX box."},
+      {"&h10", Dec, "\"&h\" marks a hexadecimal number: paste it into the HEX box."},
+      {"#12", Dec, "\"#\" marks a hexadecimal number: paste it into the HEX box."},
+      // separators not alone between two digits
+      {"1__000", Dec, "The separator \"_\" does not stand alone between two digits."},
+      {"_12", Hex, "The separator \"_\" does not stand alone between two digits."},
+      {"12'", Dec, "The separator \"'\" does not stand alone between two digits."},
+      {"1,", Dec, "The separator \",\" does not stand alone between two digits."},
+      {"0x FF", Hex, "The separator blank does not stand alone between two digits."},
+  };
+  for (const auto& c : cases) {
+    const PastedNumber got = ParsePastedNumber(c.text, c.base);
+    EXPECT_FALSE(got.Accepted()) << "\"" << c.text << "\" gave " << got.Digits;
+    EXPECT_EQ(got.Digits, "") << "\"" << c.text << "\"";
+    EXPECT_EQ(got.Refusal, c.reason) << "\"" << c.text << "\"";
+  }
+}
+
+TEST(ParsePastedNumber, ReadsBackWhatTheCopyFormatsWrite) {
+  for (const std::string& d : {std::string("7"), std::string("1000"), Dec61})
+    EXPECT_EQ(ParsePastedNumber(CopyGrouped(d, Dec), Dec).Digits, d);
+  for (const std::string& h : {std::string("F"), std::string("10000"), Hex50}) {
+    EXPECT_EQ(ParsePastedNumber(CopyGrouped(h, Hex), Hex).Digits, h);
+    EXPECT_EQ(ParsePastedNumber(CopyWith0x(h), Hex).Digits, h);
+  }
+  // "DEC = 0xHEX" is two numbers by design: it is meant for code and notes.
+  EXPECT_FALSE(ParsePastedNumber(CopyBoth(Dec61, Hex50), Dec).Accepted());
+}
+
+struct CopyCase {
+  std::string dec, hex;
+  std::string with0x, groupedDec, groupedHex, both;
+};
+
+TEST(CopyFormats, EmptyOneDigitAndLongest) {
+  const std::string& dec61 = Dec61;
+  ASSERT_EQ(dec61.size(), 61u);
+  const std::vector<CopyCase> cases = {
+      {"", "", "0x0", "", "", "0 = 0x0"},
+      {"", "0", "0x0", "", "0", "0 = 0x0"},
+      {"7", "7", "0x7", "7", "7", "7 = 0x7"},
+      {"1000", "3E8", "0x3E8", "1 000", "3E8", "1000 = 0x3E8"},
+      {"65536", "10000", "0x10000", "65 536", "1 0000", "65536 = 0x10000"},
+      {dec61, Hex50, "0x" + Hex50,
+       dec61.substr(0, 1) +
+           [&] {
+             std::string g;
+             for (std::size_t i = 1; i < 61; i += 3) g += " " + dec61.substr(i, 3);
+             return g;
+           }(),
+       "FF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF", dec61 + " = 0x" + Hex50},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CopyWith0x(c.hex), c.with0x) << c.hex;
+    EXPECT_EQ(CopyGrouped(c.dec, Dec), c.groupedDec) << c.dec;
+    EXPECT_EQ(CopyGrouped(c.hex, Hex), c.groupedHex) << c.hex;
+    EXPECT_EQ(CopyBoth(c.dec, c.hex), c.both) << c.dec << " " << c.hex;
+  }
+}
+
+struct BitsCase {
+  std::string hex;
+  unsigned long long bits;
+};
+
+TEST(BitLength, FromLengthAndFirstDigit) {
+  const std::vector<BitsCase> cases = {
+      {"", 0},      {"0", 0},     {"000", 0},
+      {"1", 1},     {"2", 2},     {"3", 2},
+      {"4", 3},     {"7", 3},     {"8", 4},
+      {"F", 4},     {"f", 4},     {"10", 5},
+      {"0010", 5},  {"FF", 8},    {"100", 9},
+      {"7FFF", 15}, {Hex50, 200}, {"1" + std::string(49, '0'), 197},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BitLength(c.hex), c.bits) << "\"" << c.hex << "\"";
+}
+
+struct SizeCase {
+  NumberBase box;
+  std::string boxText, hex, text;
+};
+
+TEST(SizeText, AtTheLimits) {
+  const std::vector<SizeCase> cases = {
+      // empty boxes, and the hex box's "0" when the decimal box was emptied
+      {Hex, "", "", "0 hex digits, 0 bits, 0 bytes"},
+      {Dec, "", "", "0 decimal digits, 0 bits, 0 bytes"},
+      {Dec, "", "0", "0 decimal digits, 0 bits, 0 bytes"},
+      {Hex, "0", "0", "1 hex digit, 0 bits, 0 bytes"},
+      // one digit: singular words
+      {Hex, "1", "1", "1 hex digit, 1 bit, 1 byte"},
+      {Dec, "8", "8", "1 decimal digit, 4 bits, 1 byte"},
+      {Hex, "FF", "FF", "2 hex digits, 8 bits, 1 byte"},
+      {Dec, "256", "100", "3 decimal digits, 9 bits, 2 bytes"},
+      // the issue's example: 42 hex digits
+      {Hex, "3" + std::string(41, 'F'), "3" + std::string(41, 'F'),
+       "42 hex digits, 166 bits, 21 bytes"},
+      // fifty hex digits and their 61 decimal digits
+      {Hex, Hex50, Hex50, "50 hex digits, 200 bits, 25 bytes"},
+      {Dec, Dec61, Hex50, "61 decimal digits, 200 bits, 25 bytes"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SizeText(c.box, c.boxText, c.hex), c.text) << "\"" << c.boxText << "\"";
+}
+
+}  // namespace
+}  // namespace zelvar

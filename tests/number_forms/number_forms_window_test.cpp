@@ -1,0 +1,437 @@
+// The number forms in the real window: Paste Number from the box's menu and its keys,
+// the copy buttons' menus and the boxes' size tooltips.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "main_window/main.h"
+
+namespace {
+
+// 16^50 - 1: fifty hex digits F, 61 decimal digits.
+const QString kHex50(50, QLatin1Char('F'));
+const QString kDec61 =
+    QStringLiteral("1606938044258990275541962092341162602522202993782792835301375");
+
+}  // namespace
+
+class NumberFormsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void pasteNumber_data();
+  void pasteNumber();
+  void pasteRefused_data();
+  void pasteRefused();
+  void pasteNumberEntryBesidePaste();
+  void copyMenu_data();
+  void copyMenu();
+  void toolTip_data();
+  void toolTip();
+
+ private:
+  QLineEdit* Box(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
+  // Puts text into a box as a user would: focus in it, the whole text replaced by typing.
+  void Type(const QString& name, const QString& text);
+  // Opens the context menu of widget as a right click would, and returns it.
+  QMenu* OpenMenu(QWidget* widget);
+  // Runs Paste Number on the box, through its menu entry or its keys.
+  void PasteNumber(const QString& name, bool byMenu);
+
+  std::unique_ptr<QTemporaryDir> logFolder_;
+  std::unique_ptr<zelvar::Main> window_;
+};
+
+void NumberFormsWindowTest::init() {
+  logFolder_ = std::make_unique<QTemporaryDir>();
+  window_ = std::make_unique<zelvar::Main>(logFolder_->path());
+  window_->show();
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QGuiApplication::clipboard()->clear();
+}
+
+void NumberFormsWindowTest::cleanup() {
+  window_.reset();
+  logFolder_.reset();
+}
+
+void NumberFormsWindowTest::Type(const QString& name, const QString& text) {
+  QLineEdit* box = Box(name);
+  box->setFocus(Qt::TabFocusReason);
+  QTRY_COMPARE(window_->focusWidget(), box);
+  box->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(box, Qt::Key_Delete);
+  else
+    QTest::keyClicks(box, text);
+}
+
+QMenu* NumberFormsWindowTest::OpenMenu(QWidget* widget) {
+  // A right click moves the focus into a box before its menu opens.
+  if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
+  emit widget->customContextMenuRequested(QPoint(4, 4));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) menu = widget->findChild<QMenu*>();
+  return menu;
+}
+
+void NumberFormsWindowTest::PasteNumber(const QString& name, bool byMenu) {
+  QLineEdit* box = Box(name);
+  if (!byMenu) {
+    // A closed message box hands the activation back to the window.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    return;
+  }
+  QMenu* menu = OpenMenu(box);
+  QVERIFY(menu);
+  QAction* entry = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text().startsWith(QStringLiteral("Paste Number"))) entry = a;
+  QVERIFY(entry);
+  menu->close();
+  entry->trigger();
+}
+
+void NumberFormsWindowTest::pasteNumber_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("dec");
+  QTest::addColumn<QString>("hex");
+
+  QTest::newRow("dec commas by three") << "TextDec"
+                                       << ""
+                                       << "1,000"
+                                       << "1000"
+                                       << "3E8";
+  QTest::newRow("dec blanks around") << "TextDec"
+                                     << ""
+                                     << " \t255\r\n"
+                                     << "255"
+                                     << "FF";
+  QTest::newRow("dec no-break blanks") << "TextDec"
+                                       << "" << QStringLiteral("1\u00A0234\u202F567") << "1234567"
+                                       << "12D687";
+  QTest::newRow("dec replaces the whole text") << "TextDec"
+                                               << "99"
+                                               << "7"
+                                               << "7"
+                                               << "7";
+  QTest::newRow("dec leading zeros cleaned") << "TextDec"
+                                             << ""
+                                             << "0'007"
+                                             << "7"
+                                             << "7";
+  QTest::newRow("dec 60 digits cut to 50")
+      << "TextDec"
+      << "5"
+      << "1" + QString(59, QLatin1Char('0')) << "1" + QString(49, QLatin1Char('0'))
+      << "6D79F82328EA3DA61E066EBB2F88A000000000000";
+  QTest::newRow("hex 0x") << "TextHex"
+                          << ""
+                          << "0xff"
+                          << "255"
+                          << "FF";
+  QTest::newRow("hex css colour") << "TextHex"
+                                  << "1"
+                                  << "#FFFFFF"
+                                  << "16777215"
+                                  << "FFFFFF";
+  QTest::newRow("hex h suffix") << "TextHex"
+                                << ""
+                                << "0FFh"
+                                << "255"
+                                << "FF";
+  QTest::newRow("hex bytes") << "TextHex"
+                             << ""
+                             << "DE AD BE EF"
+                             << "3735928559"
+                             << "DEADBEEF";
+  QTest::newRow("hex fifty F grouped")
+      << "TextHex"
+      << ""
+      << "FF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF" << kDec61 << kHex50;
+}
+
+void NumberFormsWindowTest::pasteNumber() {
+  QFETCH(QString, box);
+  QFETCH(QString, before);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, dec);
+  QFETCH(QString, hex);
+  for (bool byMenu : {true, false}) {
+    Type(QStringLiteral("TextDec"), QString());
+    Type(box, before);
+    QGuiApplication::clipboard()->setText(clipboard);
+    PasteNumber(box, byMenu);
+    QCOMPARE(Box(QStringLiteral("TextDec"))->text(), dec);
+    QCOMPARE(Box(QStringLiteral("TextHex"))->text(), hex);
+    QCOMPARE(window_->focusWidget(), Box(box));
+    QCOMPARE(Box(box)->cursorPosition(), Box(box)->text().size());
+  }
+}
+
+void NumberFormsWindowTest::pasteRefused_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("message");
+
+  QTest::newRow("empty clipboard") << "TextDec"
+                                   << "12"
+                                   << ""
+                                   << "There is no number to paste: the text is empty.";
+  QTest::newRow("sign") << "TextDec"
+                        << "12"
+                        << "-5"
+                        << "The sign \"-\" is not understood: only whole numbers without a sign "
+                           "can be pasted.";
+  QTest::newRow("fraction") << "TextDec"
+                            << "12"
+                            << "1,5"
+                            << "The mark \",\" makes a fraction: only whole numbers can be pasted.";
+  QTest::newRow("groups not of three")
+      << "TextDec"
+      << "12"
+      << "12,34,567"
+      << "The commas do not split the digits into groups of three.";
+  QTest::newRow("two numbers")
+      << "TextDec"
+      << "12"
+      << "255 = 0xFF"
+      << "The text holds more than one number: copy just the one to convert.";
+  QTest::newRow("hex on the decimal side")
+      << "TextDec"
+      << ""
+      << "0xFF"
+      << "\"0x\" marks a hexadecimal number: paste it into the HEX box.";
+  QTest::newRow("letter outside hex") << "TextHex"
+                                      << "AB"
+                                      << "0x1G"
+                                      << "The letter \"G\" is not a hexadecimal digit.";
+  QTest::newRow("hex fraction")
+      << "TextHex"
+      << "AB"
+      << "FF.8"
+      << "The mark \".\" makes a fraction: only whole numbers can be pasted.";
+}
+
+void NumberFormsWindowTest::pasteRefused() {
+  QFETCH(QString, box);
+  QFETCH(QString, before);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, message);
+  for (bool byMenu : {true, false}) {
+    Type(box, before);
+    const QString dec = Box(QStringLiteral("TextDec"))->text();
+    const QString hex = Box(QStringLiteral("TextHex"))->text();
+    QGuiApplication::clipboard()->setText(clipboard);
+
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int seen = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      ++seen;
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      box->button(QMessageBox::Ok)->click();
+    });
+    closer.start(10);
+    PasteNumber(box, byMenu);
+    closer.stop();
+
+    QCOMPARE(seen, 1);
+    QCOMPARE(title, QStringLiteral("Zelvar"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(text, message);
+    QCOMPARE(Box(QStringLiteral("TextDec"))->text(), dec);
+    QCOMPARE(Box(QStringLiteral("TextHex"))->text(), hex);
+  }
+}
+
+void NumberFormsWindowTest::pasteNumberEntryBesidePaste() {
+  for (const char* name : {"TextDec", "TextHex"}) {
+    QMenu* menu = OpenMenu(Box(QLatin1String(name)));
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << a->text();
+    const qsizetype paste = texts.indexOf(QStringLiteral("&Paste\tCtrl+V"));
+    QVERIFY2(paste >= 0, qPrintable(texts.join('|')));
+    QCOMPARE(texts.value(paste + 1), QStringLiteral("Paste Number\tCtrl+Shift+V"));
+    // the standard entries stay
+    for (const char* standard :
+         {"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "Delete", "Select All\tCtrl+A"})
+      QVERIFY2(texts.contains(QLatin1String(standard)), standard);
+    menu->close();
+  }
+}
+
+void NumberFormsWindowTest::copyMenu_data() {
+  QTest::addColumn<QString>("hexTyped");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QString>("clipboard");
+
+  const QString grouped61 = QStringLiteral(
+      "1 606 938 044 258 990 275 541 962 092 341 162 602 522 202 993 782 792 835 301 375");
+  const QString groupedHex50 =
+      QStringLiteral("FF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF");
+  // empty boxes
+  QTest::newRow("empty dec copy") << ""
+                                  << "Command1"
+                                  << "Copy"
+                                  << "";
+  QTest::newRow("empty dec grouped") << ""
+                                     << "Command1"
+                                     << "Copy grouped"
+                                     << "";
+  QTest::newRow("empty dec both") << ""
+                                  << "Command1"
+                                  << "Copy both"
+                                  << "0 = 0x0";
+  QTest::newRow("empty hex copy") << ""
+                                  << "Command2"
+                                  << "Copy"
+                                  << "";
+  QTest::newRow("empty hex 0x") << ""
+                                << "Command2"
+                                << "Copy with 0x"
+                                << "0x0";
+  QTest::newRow("empty hex grouped") << ""
+                                     << "Command2"
+                                     << "Copy grouped"
+                                     << "";
+  QTest::newRow("empty hex both") << ""
+                                  << "Command2"
+                                  << "Copy both"
+                                  << "0 = 0x0";
+  // one digit
+  QTest::newRow("one dec copy") << "7"
+                                << "Command1"
+                                << "Copy"
+                                << "7";
+  QTest::newRow("one dec grouped") << "7"
+                                   << "Command1"
+                                   << "Copy grouped"
+                                   << "7";
+  QTest::newRow("one hex 0x") << "a"
+                              << "Command2"
+                              << "Copy with 0x"
+                              << "0xA";
+  QTest::newRow("one hex both") << "a"
+                                << "Command2"
+                                << "Copy both"
+                                << "10 = 0xA";
+  // the longest values: 61 decimal digits from fifty hex digits
+  QTest::newRow("61 dec copy") << kHex50 << "Command1"
+                               << "Copy" << kDec61;
+  QTest::newRow("61 dec grouped") << kHex50 << "Command1"
+                                  << "Copy grouped" << grouped61;
+  QTest::newRow("61 dec both") << kHex50 << "Command1"
+                               << "Copy both" << kDec61 + " = 0x" + kHex50;
+  QTest::newRow("50 hex copy") << kHex50 << "Command2"
+                               << "Copy" << kHex50;
+  QTest::newRow("50 hex 0x") << kHex50 << "Command2"
+                             << "Copy with 0x"
+                             << "0x" + kHex50;
+  QTest::newRow("50 hex grouped") << kHex50 << "Command2"
+                                  << "Copy grouped" << groupedHex50;
+}
+
+void NumberFormsWindowTest::copyMenu() {
+  QFETCH(QString, hexTyped);
+  QFETCH(QString, button);
+  QFETCH(QString, entry);
+  QFETCH(QString, clipboard);
+  if (!hexTyped.isEmpty()) Type(QStringLiteral("TextHex"), hexTyped);
+  QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+
+  QMenu* menu = OpenMenu(window_->findChild<QPushButton*>(button));
+  QVERIFY(menu);
+  QStringList entries;
+  for (QAction* a : menu->actions()) entries << a->text();
+  const QStringList expected =
+      button == QLatin1String("Command2")
+          ? QStringList{"Copy", "Copy with 0x", "Copy grouped", "Copy both"}
+          : QStringList{"Copy", "Copy grouped", "Copy both"};
+  QCOMPARE(entries, expected);
+  QAction* action = menu->actions().at(entries.indexOf(entry));
+  menu->close();
+  action->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void NumberFormsWindowTest::toolTip_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("decTip");
+  QTest::addColumn<QString>("hexTip");
+
+  QTest::newRow("empty") << "TextDec"
+                         << ""
+                         << "0 decimal digits, 0 bits, 0 bytes"
+                         << "0 hex digits, 0 bits, 0 bytes";
+  QTest::newRow("decimal emptied") << "TextDec"
+                                   << "5\b"
+                                   << "0 decimal digits, 0 bits, 0 bytes"
+                                   << "1 hex digit, 0 bits, 0 bytes";
+  QTest::newRow("one digit") << "TextDec"
+                             << "8"
+                             << "1 decimal digit, 4 bits, 1 byte"
+                             << "1 hex digit, 4 bits, 1 byte";
+  QTest::newRow("50 decimal digits")
+      << "TextDec" << QString(50, QLatin1Char('9')) << "50 decimal digits, 167 bits, 21 bytes"
+      << "42 hex digits, 167 bits, 21 bytes";
+  QTest::newRow("50 hex digits") << "TextHex" << kHex50 << "61 decimal digits, 200 bits, 25 bytes"
+                                 << "50 hex digits, 200 bits, 25 bytes";
+}
+
+void NumberFormsWindowTest::toolTip() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(QString, decTip);
+  QFETCH(QString, hexTip);
+  // A first tooltip before the numbers change, so the one checked must be worked out anew.
+  for (const char* name : {"TextDec", "TextHex"}) {
+    QHelpEvent early(QEvent::ToolTip, QPoint(4, 4),
+                     Box(QLatin1String(name))->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(Box(QLatin1String(name)), &early);
+  }
+  Box(box)->setFocus(Qt::TabFocusReason);
+  for (QChar c : text) {
+    if (c == QLatin1Char('\b'))
+      QTest::keyClick(Box(box), Qt::Key_Backspace);
+    else
+      QTest::keyClicks(Box(box), QString(c));
+  }
+  const std::pair<const char*, QString> expected[] = {{"TextDec", decTip}, {"TextHex", hexTip}};
+  for (const auto& [name, tip] : expected) {
+    QLineEdit* b = Box(QLatin1String(name));
+    QHelpEvent event(QEvent::ToolTip, QPoint(4, 4), b->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(b, &event);
+    QCOMPARE(b->toolTip(), tip);
+  }
+}
+
+QTEST_MAIN(NumberFormsWindowTest)
+#include "number_forms_window_test.moc"
