@@ -1,0 +1,546 @@
+// Drives the real converter window headless: typing, pasting, dropping, the buttons, the
+// fault report and the painted background.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "main_window/main.h"
+
+namespace {
+
+// The window with counters on its handlers and a switch that makes the back-check's
+// conversion come out wrong.
+class CountingMain : public zelvar::Main {
+ public:
+  using Main::Main;
+  int decRuns = 0;
+  int hexRuns = 0;
+  int logCalls = 0;
+  bool failBackConvert = false;
+  bool showReport = true;
+
+ protected:
+  void TextDec_Change() override {
+    ++decRuns;
+    Main::TextDec_Change();
+  }
+  void TextHex_Change() override {
+    ++hexRuns;
+    Main::TextHex_Change();
+  }
+  void WriteLog() override {
+    ++logCalls;
+    if (showReport) Main::WriteLog();
+  }
+  std::string BackConvert(const std::string& hex) const override {
+    return Main::BackConvert(hex) + (failBackConvert ? "1" : "");
+  }
+};
+
+struct Shown {
+  QString title;
+  QMessageBox::Icon icon;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+};
+
+// Closes every message box that opens while it lives, with its OK button, and keeps what
+// each one showed.
+class BoxCloser : public QObject {
+ public:
+  BoxCloser() {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      shown.push_back({box->windowTitle(), box->icon(), box->text(), box->standardButtons()});
+      box->button(QMessageBox::Ok)->click();
+    });
+    timer_.start(10);
+  }
+  QList<Shown> shown;
+
+ private:
+  QTimer timer_;
+};
+
+const QString kFirst =
+    "The program might perform an illegal operation. It might show a wrong result! Check It!";
+const QString kSecond =
+    "Would you mind sending a letter to the author to fix the bug. the program wrote out a LOG "
+    "file called zelvar.log in ";
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<CountingMain> window_;
+
+  QLineEdit* Box(const QString& name) { return window_->findChild<QLineEdit*>(name); }
+  QLineEdit* Dec() { return Box("TextDec"); }
+  QLineEdit* Hex() { return Box("TextHex"); }
+
+  // Puts the focus into a box, selects its whole text and pastes over it.
+  void PasteInto(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  void ResetCounters() { window_->decRuns = window_->hexRuns = window_->logCalls = 0; }
+
+ private slots:
+  void init() {
+    QVERIFY(dir_.isValid());
+    window_ = std::make_unique<CountingMain>(dir_.path());
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QFile::remove(dir_.filePath("zelvar.log"));
+  }
+  void cleanup() { window_.reset(); }
+
+  void startUp() {
+    QCOMPARE(Dec()->text(), QString());
+    QCOMPARE(Hex()->text(), QString());  // not "0": nothing is converted at load
+    QCOMPARE(window_->focusWidget(), Dec());
+    QTRY_COMPARE(QApplication::focusWidget(), Dec());
+    QCOMPARE(window_->decRuns + window_->hexRuns, 0);
+    QCOMPARE(window_->windowTitle(), QString("Zelvar"));
+    QCOMPARE(window_->size(), QSize(366, 57));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    const QRect screen = window_->screen()->availableGeometry();
+    // Within the few pixels of the window's frame.
+    QVERIFY2((window_->frameGeometry().center() - screen.center()).manhattanLength() <= 6,
+             "the window opens centred");
+  }
+
+  void layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour");  // invalid: transparent
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QString>("accessibleName");
+    const QColor red(255, 0, 0), yellow(255, 255, 0), green(0, 255, 0);
+    QTest::newRow("Label1") << "Label1" << QRect(120, 120, 615, 255) << "DEC:" << QColor() << 9.75
+                            << "";
+    QTest::newRow("Label2") << "Label2" << QRect(120, 480, 615, 255) << "HEX:" << QColor() << 9.75
+                            << "";
+    QTest::newRow("TextDec") << "TextDec" << QRect(720, 120, 2895, 285) << "" << red << 8.25
+                             << "Decimal number";
+    QTest::newRow("TextHex") << "TextHex" << QRect(720, 480, 2895, 285) << "" << yellow << 8.25
+                             << "Hexadecimal number";
+    QTest::newRow("Command1") << "Command1" << QRect(3690, 90, 735, 300) << "Copy" << red << 8.25
+                              << "Copy the decimal number";
+    QTest::newRow("Command2") << "Command2" << QRect(3720, 435, 735, 300) << "Copy" << yellow
+                              << 8.25 << "Copy the hexadecimal number";
+    QTest::newRow("Command3") << "Command3" << QRect(4680, 90, 735, 300) << "About" << green << 8.25
+                              << "About Zelvar";
+    QTest::newRow("Command4") << "Command4" << QRect(4680, 450, 735, 300) << "Exit" << green << 8.25
+                              << "Exit Zelvar";
+  }
+  void layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    QFETCH(qreal, points);
+    QFETCH(QString, accessibleName);
+    auto* w = window_->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(),
+             QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+    QCOMPARE(w->font().pointSizeF(), points);
+    const QFontInfo font(w->font());
+    QVERIFY(font.bold());
+    QVERIFY2(font.family() == "Tahoma" || font.family() == "DejaVu Sans",
+             qPrintable(font.family()));
+    QCOMPARE(w->accessibleName(), accessibleName);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      QCOMPARE(label->text(), caption);
+      QVERIFY(!label->autoFillBackground());
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+      QCOMPARE(button->text(), caption);
+      // The face of the button is painted in its own colour.
+      const QImage face = button->grab().toImage();
+      QCOMPARE(face.pixelColor(face.width() / 2, 4), colour);
+    } else {
+      const QImage box = w->grab().toImage();
+      QCOMPARE(box.pixelColor(box.width() - 4, box.height() / 2), colour);
+    }
+  }
+
+  void tabOrder_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("TextDec to TextHex") << "TextDec"
+                                        << "TextHex";
+    QTest::newRow("TextHex to Command1") << "TextHex"
+                                         << "Command1";
+    QTest::newRow("Command1 to Command3") << "Command1"
+                                          << "Command3";
+    QTest::newRow("Command3 to Command2") << "Command3"
+                                          << "Command2";
+    QTest::newRow("Command2 to Command4") << "Command2"
+                                          << "Command4";
+    QTest::newRow("Command4 to TextDec") << "Command4"
+                                         << "TextDec";
+  }
+  void tabOrder() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    PasteInto(Dec(), "255");
+    QCOMPARE(Hex()->text(), QString("FF"));
+    auto* start = window_->findChild<QWidget*>(from);
+    start->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(start)) box->deselect();
+    QTest::keyClick(start, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), to);
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+      QVERIFY(!box->text().isEmpty());
+      QCOMPARE(box->selectedText(), box->text());  // GotFocus selects the whole text
+    }
+  }
+
+  void editing_data() {
+    QTest::addColumn<QString>("prepBox");  // the box that gets prepText pasted first
+    QTest::addColumn<QString>("prepText");
+    QTest::addColumn<QString>("box");   // the box the user then acts in
+    QTest::addColumn<QString>("clip");  // on the clipboard for a paste among the events
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("dec");
+    QTest::addColumn<QString>("hex");
+    auto row = [](const char* tag, const QString& prepBox, const QString& prepText,
+                  const QString& box, const QString& clip, const QTestEventList& events,
+                  const QString& dec, const QString& hex) {
+      QTest::newRow(tag) << prepBox << prepText << box << clip << events << dec << hex;
+    };
+    auto keys = [](std::initializer_list<QKeyCombination> moves, const QString& text = "") {
+      QTestEventList e;
+      for (QKeyCombination k : moves) e.addKeyClick(k.key(), k.keyboardModifiers());
+      e.addKeyClicks(text);
+      return e;
+    };
+    const QKeyCombination paste(Qt::ControlModifier, Qt::Key_V);
+    const QKeyCombination all(Qt::ControlModifier, Qt::Key_A);
+    const QString D = "TextDec", H = "TextHex";
+    const QString fifty = "12345678901234567890123456789012345678901234567890";
+    const QString fiftyHex = "8727F6369AAF83CA15026747AF8C7F196CE3F0AD2";
+    const QString fiftyF(50, 'F');
+    const QString max61 = "1606938044258990275541962092341162602522202993782792835301375";
+
+    // decimal box: leading zeros go at once
+    row("dec: type 0", "", "", D, "", keys({}, "0"), "", "0");
+    row("dec: type 1 then 0", "", "", D, "", keys({}, "10"), "10", "A");
+    row("dec: paste 00", "", "", D, "00", keys({paste}), "", "0");
+    row("dec: paste 007", "", "", D, "007", keys({paste}), "7", "7");
+    row("dec: delete the 1 of 1005", D, "1005", D, "", keys({Qt::Key_Home, Qt::Key_Delete}), "5",
+        "5");
+    // decimal box: cut at the first character that is not a digit
+    row("dec: 12x", "", "", D, "", keys({}, "12x"), "12", "C");
+    row("dec: paste 12 345", "", "", D, "12 345", keys({paste}), "12", "C");
+    row("dec: paste 0x1F", "", "", D, "0x1F", keys({paste}), "", "0");
+    row("dec: paste -12", "", "", D, "-12", keys({paste}), "", "0");
+    row("dec: paste other digits", "", "", D, QString::fromUtf8("12\u0663\uff14"), keys({paste}),
+        "12", "C");
+    row("dec: paste control characters", "", "", D, "12\t34\r\n5", keys({paste}), "12", "C");
+    row("dec: 255", "", "", D, "", keys({}, "255"), "255", "FF");
+    row("dec: emptied", D, "255", D, "", keys({all, Qt::Key_Delete}), "", "0");
+    row("dec: insert in the middle", D, "1234", D, "", keys({Qt::Key_Home, Qt::Key_Right}, "5"),
+        "15234", "3B82");
+    // decimal box: the length limit
+    row("dec: 51st typed at the end", D, fifty, D, "", keys({Qt::Key_End}, "7"), fifty, fiftyHex);
+    row("dec: 51st typed in the middle", D, fifty, D, "",
+        keys({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+              Qt::Key_Right},
+             "9"),
+        "12345967890123456789012345678901234567890123456789",
+        "8728C58D7AF06DE942951962935F03828AE398115");
+    row("dec: paste 60", "", "", D, fifty + "1234567890", keys({paste}), fifty, fiftyHex);
+    row("dec: paste a megabyte", "", "", D, QString(1 << 20, '7'), keys({paste}), QString(50, '7'),
+        "3537BC2D8938FA69A3EDCB29371B4DC71C71C71C71");
+
+    // hexadecimal box
+    row("hex: ff", "", "", H, "", keys({}, "ff"), "255", "FF");
+    row("hex: type 0", "", "", H, "", keys({}, "0"), "", "");
+    row("hex: paste 00fz9", "", "", H, "00fz9", keys({paste}), "15", "F");
+    row("hex: paste g1 over the text", H, "ABC", H, "g1", keys({all, paste}), "", "");
+    row("hex: insert in the middle", H, "AB", H, "", keys({Qt::Key_Home, Qt::Key_Right}, "c"),
+        "2763", "ACB");
+    row("hex: fifty F", "", "", H, fiftyF, keys({paste}), max61, fiftyF);
+    row("hex: 51st typed in the middle", H, fiftyF, H, "", keys({Qt::Key_Home}, "1"),
+        "200867255532373784442745261542645325315275374222849104412671", "1" + fiftyF.left(49));
+    row("fifty F, then one decimal digit deleted", H, fiftyF, D, "",
+        keys({Qt::Key_End, Qt::Key_Backspace}), max61.left(50),
+        "AFEBFF0BCB24AAFEF78F69A51539D748F2FF38CA3");
+  }
+
+  void editing() {
+    QFETCH(QString, prepBox);
+    QFETCH(QString, prepText);
+    QFETCH(QString, box);
+    QFETCH(QString, clip);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, dec);
+    QFETCH(QString, hex);
+    if (!prepBox.isEmpty()) PasteInto(Box(prepBox), prepText);
+    QLineEdit* target = Box(box);
+    target->setFocus(Qt::MouseFocusReason);
+    QGuiApplication::clipboard()->setText(clip);
+    events.simulate(target);
+    QCOMPARE(Dec()->text(), dec);
+    QCOMPARE(Hex()->text(), hex);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(target->cursorPosition(), target->text().size());  // caret at the end
+    QVERIFY(!target->hasSelectedText());
+    QCOMPARE(window_->logCalls, 0);
+  }
+
+  void nestedRuns_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("failBack");
+    QTest::addColumn<int>("decRuns");
+    QTest::addColumn<int>("hexRuns");
+    QTest::addColumn<int>("logCalls");
+    QTest::newRow("clean text, check fails") << "TextDec"
+                                             << "5" << true << 1 << 1 << 1;
+    QTest::newRow("cleaned text, check fails") << "TextDec"
+                                               << "05" << true << 2 << 1 << 2;
+    QTest::newRow("cut only, check fails") << "TextDec" << QString(51, '1') << true << 2 << 1 << 1;
+    QTest::newRow("cut and cleaned, check fails") << "TextDec"
+                                                  << "0" + QString(50, '1') << true << 3 << 1 << 2;
+    QTest::newRow("cut and cleaned, check passes")
+        << "TextDec"
+        << "0" + QString(50, '1') << false << 3 << 1 << 0;
+    QTest::newRow("hex cut and cleaned: no check")
+        << "TextHex"
+        << "0f" + QString(49, 'F') << true << 1 << 3 << 0;
+  }
+  void nestedRuns() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(bool, failBack);
+    QFETCH(int, decRuns);
+    QFETCH(int, hexRuns);
+    QFETCH(int, logCalls);
+    window_->failBackConvert = failBack;
+    window_->showReport = false;
+    Box(box)->setFocus(Qt::MouseFocusReason);
+    QGuiApplication::clipboard()->setText(pasted);
+    ResetCounters();
+    QTest::keyClick(Box(box), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window_->decRuns, decRuns);
+    QCOMPARE(window_->hexRuns, hexRuns);
+    QCOMPARE(window_->logCalls, logCalls);
+  }
+
+  void report() {
+    window_->failBackConvert = true;
+    BoxCloser closer;
+    const QString log = dir_.filePath("zelvar.log");
+    PasteInto(Dec(), "65535");
+    QCOMPARE(closer.shown.size(), 1);
+    const Shown& box = closer.shown.front();
+    QCOMPARE(box.title, QString("Error"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.text, kFirst + "\n\n" + kSecond + dir_.path() + "/");
+    QCOMPARE(ReadAll(log), QByteArray("\"65535\",\"FFFF\"\r\n"));
+
+    // The cleaning changes "07": two reports, the file replaced by the shorter line.
+    PasteInto(Dec(), "07");
+    QCOMPARE(closer.shown.size(), 3);
+    QCOMPARE(ReadAll(log), QByteArray("\"7\",\"7\"\r\n"));
+
+    // An emptied box is written as two double quotes.
+    QTest::keyClick(Dec(), Qt::Key_Backspace);
+    QCOMPARE(closer.shown.size(), 4);
+    QCOMPARE(ReadAll(log), QByteArray("\"\",\"0\"\r\n"));
+    QCOMPARE(Dec()->text(), QString());
+    QCOMPARE(Hex()->text(), QString("0"));
+  }
+
+  void unwritableLog() {
+    const QString folder = dir_.filePath("missing/");
+    window_ = std::make_unique<CountingMain>(folder);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->failBackConvert = true;
+    BoxCloser closer;
+    PasteInto(Dec(), "255");
+    QCOMPARE(closer.shown.size(), 2);
+    QCOMPARE(closer.shown[0].text, kFirst + "\n\n" + kSecond + folder);
+    QFile probe(folder + "zelvar.log");
+    QVERIFY(!probe.open(QIODevice::WriteOnly));
+    const Shown& failure = closer.shown[1];
+    QCOMPARE(failure.title, QString("Error"));
+    QCOMPARE(failure.icon, QMessageBox::Warning);
+    QCOMPARE(failure.text, "zelvar.log could not be written:\n\n" + folder + "zelvar.log\n" +
+                               probe.errorString());
+    QCOMPARE(Dec()->text(), QString("255"));
+    QCOMPARE(Hex()->text(), QString("FF"));
+  }
+
+  void copyButtons() {
+    auto* copyDec = window_->findChild<QPushButton*>("Command1");
+    auto* copyHex = window_->findChild<QPushButton*>("Command2");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("stale");
+    QTest::mouseClick(copyDec, Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QString());
+
+    PasteInto(Hex(), QString(50, 'f'));
+    QTest::mouseClick(copyDec, Qt::LeftButton);
+    QCOMPARE(clipboard->text(),
+             QString("1606938044258990275541962092341162602522202993782792835301375"));
+    QTest::mouseClick(copyHex, Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QString(50, 'F'));
+  }
+
+  void drop_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("inactive");  // dropped from another application's window
+    QTest::addColumn<QString>("dec");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("onto TextDec") << "TextDec"
+                                  << "TextHex" << false << "12"
+                                  << "C";
+    QTest::newRow("onto TextHex") << "TextHex"
+                                  << "TextDec" << false << "18"
+                                  << "12";
+    QTest::newRow("onto TextDec, window inactive") << "TextDec"
+                                                   << "TextHex" << true << "12"
+                                                   << "C";
+  }
+  void drop() {
+    QFETCH(QString, target);
+    QFETCH(QString, other);
+    QFETCH(bool, inactive);
+    QFETCH(QString, dec);
+    QFETCH(QString, hex);
+    Box(other)->setFocus(Qt::MouseFocusReason);
+    QWidget elsewhere;
+    if (inactive) {
+      elsewhere.show();
+      elsewhere.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+      QVERIFY(!window_->isActiveWindow());
+    }
+    QMimeData mime;
+    mime.setText("12x");
+    // As a drag ends on the box: it enters, moves and is dropped.
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Box(target), &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Box(target), &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Box(target), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(Dec()->text(), dec);
+    QCOMPARE(Hex()->text(), hex);
+    QCOMPARE(window_->focusWidget(), Box(target));
+  }
+
+  void gradient() {
+    const QImage before = window_->grab().toImage();
+    const qint64 surface = window_->palette().window().texture().cacheKey();
+    // Covered by another window and uncovered, then hidden and shown again.
+    QWidget cover;
+    cover.setGeometry(window_->geometry());
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    cover.hide();
+    window_->hide();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->palette().window().texture().cacheKey(), surface);  // not painted again
+    const QImage after = window_->grab().toImage();
+
+    for (const QImage& image : {before, after}) {
+      QCOMPARE(image.size(), QSize(366, 57));
+      // A free column left of everything: yellow at the top, red at the bottom, orange in
+      // the middle, the green falling all the way down.
+      int green = 256;
+      for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(2, y);
+        QCOMPARE(c.red(), 255);
+        QCOMPARE(c.blue(), 0);
+        QVERIFY2(c.green() < green, qPrintable(QString("row %1").arg(y)));
+        green = c.green();
+      }
+      QVERIFY(image.pixelColor(2, 0).green() >= 248);
+      QVERIFY(image.pixelColor(2, 56).green() <= 7);
+      const int middle = image.pixelColor(2, 28).green();
+      QVERIFY2(middle >= 120 && middle <= 136, qPrintable(QString::number(middle)));
+      // The labels are transparent: each pixel of a label is the gradient's, or the gradient
+      // darkened by the black letters drawn over it; most pixels are the gradient's.
+      const int boxLeft = Dec()->geometry().left();
+      for (const char* name : {"Label1", "Label2"}) {
+        const QRect label = window_->findChild<QLabel*>(name)->geometry();
+        int same = 0, all = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y) {
+          const QColor behind = image.pixelColor(2, y);
+          for (int x = label.left(); x < boxLeft; ++x, ++all) {
+            const QColor c = image.pixelColor(x, y);
+            same += c == behind;
+            QVERIFY2(c.blue() == 0 && c.green() <= behind.green(),
+                     qPrintable(QString("%1 at %2,%3: %4").arg(name).arg(x).arg(y).arg(c.name())));
+          }
+        }
+        QVERIFY2(same * 2 >= all, name);
+      }
+    }
+  }
+
+  void aboutButton() {
+    QSignalSpy spy(window_.get(), &zelvar::Main::aboutRequested);
+    QTest::mouseClick(window_->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+  }
+
+  void exitButton() {
+    QWidget about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTest::mouseClick(window_->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    QVERIFY(!window_->isVisible());
+    QVERIFY(!about.isVisible());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
