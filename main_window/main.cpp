@@ -50,6 +50,19 @@ void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
   w->setPalette(palette);
 }
 
+// A raised button whose face is exactly its colour (styles shade faces otherwise),
+// sunken while pressed, with a dotted line inside while it has the focus.
+void SetButtonColour(QPushButton* button, const QColor& colour) {
+  SetColour(button, QPalette::Button, colour);
+  button->setStyleSheet(
+      QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; }"
+                     "QPushButton:pressed { border-style: inset; }"
+                     "QPushButton:focus { outline: 1px dotted black; }")
+          .arg(colour.name()));
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setAutoDefault(false);
+}
+
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kGreen(0, 255, 0);
@@ -108,14 +121,10 @@ Main::Main(QString logFolder, QWidget* parent)
   }
   SetColour(TextDec, QPalette::Base, kRed);
   SetColour(TextHex, QPalette::Base, kYellow);
-  SetColour(Command1, QPalette::Button, kRed);
-  SetColour(Command2, QPalette::Button, kYellow);
-  SetColour(Command3, QPalette::Button, kGreen);
-  SetColour(Command4, QPalette::Button, kGreen);
-  for (QPushButton* button : {Command1, Command2, Command3, Command4}) {
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setAutoDefault(false);
-  }
+  SetButtonColour(Command1, kRed);
+  SetButtonColour(Command2, kYellow);
+  SetButtonColour(Command3, kGreen);
+  SetButtonColour(Command4, kGreen);
 
   TextDec->setAccessibleName(QStringLiteral("Decimal number"));
   TextHex->setAccessibleName(QStringLiteral("Hexadecimal number"));
