@@ -25,7 +25,7 @@ trap stop_wine EXIT
 
 # A persistent server, and one first call that boots the prefix. Its output goes to
 # /dev/null: Wine's background services inherit it and would hold ctest's pipe open.
-wineserver -p
+wineserver -p </dev/null >/dev/null 2>&1
 wine cmd /c exit </dev/null >/dev/null 2>&1
 echo "Wine prefix ready after $((SECONDS - start)) s"
 
