@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "main_window/dither.h"
+#include "main_window/number_forms_ui.h"
 
 namespace zelvar {
 
@@ -141,6 +142,8 @@ Main::Main(QString logFolder, QWidget* parent)
   connect(Command4, &QPushButton::clicked, this, &Main::Command4_Click);
   TextDec->installEventFilter(this);
   TextHex->installEventFilter(this);
+  // Paste Number, the copy formats and the size tooltips, beside the handlers above.
+  new NumberFormsUi(*TextDec, *TextHex, *Command1, *Command2, this);
 
   Load();
 
