@@ -231,6 +231,15 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // Focus that comes from the program, not from Tab, selects the whole text too.
+  void gotFocusSelectsAll() {
+    PasteInto(Dec(), "255");
+    for (QLineEdit* box : {Hex(), Dec()}) {
+      box->setFocus(Qt::OtherFocusReason);
+      QCOMPARE(box->selectedText(), box->text());
+    }
+  }
+
   void editing_data() {
     QTest::addColumn<QString>("prepBox");  // the box that gets prepText pasted first
     QTest::addColumn<QString>("prepText");
