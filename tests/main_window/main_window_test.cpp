@@ -130,6 +130,9 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), Dec());
     QCOMPARE(window_->decRuns + window_->hexRuns, 0);
     QCOMPARE(window_->windowTitle(), QString("Zelvar"));
+#ifndef Q_OS_WIN
+    QCOMPARE(zelvar::Main::DefaultLogFolder(), QDir::homePath() + "/");
+#endif
     QCOMPARE(window_->size(), QSize(366, 57));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     const Qt::WindowFlags flags = window_->windowFlags();
