@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "about/show_about.h"
 #include "main_window/main.h"
 
 int main(int argc, char* argv[]) {
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelvar/zelvar.png")));
 
   zelvar::Main window(zelvar::Main::DefaultLogFolder());
+  QObject::connect(&window, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
   window.show();
   return app.exec();
 }

@@ -1,0 +1,202 @@
+#include "about/about.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "about/qt_sysinfo_host.h"
+#include "about/registry.h"
+#include "about/sysinfo.h"
+#include "about/version.h"
+#include "main_window/dither.h"
+
+namespace zelvar {
+
+namespace {
+
+// Places and sizes are in twips, 15 to a logical pixel.
+constexpr int kTwipsPerPixel = 15;
+
+QRect Twips(int left, int top, int width, int height) {
+  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+               height / kTwipsPerPixel);
+}
+
+// "MS Sans Serif" where it is installed, else another sans-serif.
+QFont SansSerif(qreal points, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                    QStringLiteral("DejaVu Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = w->palette();
+  palette.setColor(role, colour);
+  w->setPalette(palette);
+}
+
+// A raised button whose face is exactly its colour, as on the main window.
+void SetButtonColour(QPushButton* button, const QColor& colour) {
+  SetColour(button, QPalette::Button, colour);
+  button->setStyleSheet(
+      QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; }"
+                     "QPushButton:pressed { border-style: inset; }"
+                     "QPushButton:default { border-color: black; }")
+          .arg(colour.name()));
+  button->setFocusPolicy(Qt::StrongFocus);
+}
+
+// The description's phrases are kept apart by runs of blanks, one phrase to a line. Where
+// the font's widest phrase would not fit the label, the font is made smaller until it does.
+void FitPhrasesToWidth(QLabel* label) {
+  const QStringList phrases =
+      label->text().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
+  QFont font = label->font();
+  auto widest = [&phrases](const QFont& f) {
+    const QFontMetricsF metrics(f);
+    qreal width = 0;
+    for (const QString& phrase : phrases) width = qMax(width, metrics.horizontalAdvance(phrase));
+    return width;
+  };
+  while (widest(font) > label->width() && font.pointSizeF() > 6.0) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  label->setFont(font);
+}
+
+const QColor kYellow(255, 255, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(128, 128, 128);
+
+}  // namespace
+
+About::About()
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint) {
+  // Tool windows do not keep the program running by default; this one does, as any window.
+  setAttribute(Qt::WA_QuitOnClose, true);
+  setAttribute(Qt::WA_DeleteOnClose, true);
+  setModal(false);
+  setWindowTitle(QStringLiteral("About MyApp"));
+  setWindowIcon(QApplication::windowIcon());
+  // The client area's top-left corner at 5925, 4275 twips from the screen's corner.
+  setGeometry(Twips(5925, 4275, 3735, 2235));
+  setFixedSize(size());
+  // The toolkit's default font, at the size of the original one.
+  setFont(SansSerif(8.25, false));
+
+  QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+  if (style) style->setParent(this);
+
+  // Created in tab order.
+  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  picIcon = new QLabel(this);
+  cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+  lblDescription = new QLabel(QStringLiteral("App Description"), this);
+  lblTitle = new QLabel(QStringLiteral("Application Title"), this);
+  lblVersion = new QLabel(QStringLiteral("Version"), this);
+  Line1[0] = new QWidget(this);
+  Line1[1] = new QWidget(this);
+
+  struct Control {
+    QWidget* w;
+    const char* name;
+    QRect place;
+  };
+  const Control controls[] = {
+      {cmdOK, "cmdOK", Twips(2040, 1800, 1260, 345)},
+      {picIcon, "picIcon", Twips(240, 120, 540, 540)},
+      {cmdSysInfo, "cmdSysInfo", Twips(120, 1800, 1245, 345)},
+      {lblDescription, "lblDescription", Twips(240, 840, 3285, 810)},
+      {lblTitle, "lblTitle", Twips(1440, 120, 1725, 360)},
+      {lblVersion, "lblVersion", Twips(1080, 480, 1965, 225)},
+      // The two lines at the height 1680 twips, past the right edge: a 2-pixel white line
+      // from 105 twips, and over its upper row a 1-pixel grey one from 120 twips.
+      {Line1[0], "Line1",
+       QRect(105 / kTwipsPerPixel, 1680 / kTwipsPerPixel, (5654 - 105) / kTwipsPerPixel, 2)},
+      {Line1[1], "Line1",
+       QRect(120 / kTwipsPerPixel, 1680 / kTwipsPerPixel, (5684 - 120) / kTwipsPerPixel, 1)},
+  };
+  for (const Control& c : controls) {
+    c.w->setObjectName(QLatin1String(c.name));
+    c.w->setGeometry(c.place);
+    if (style) c.w->setStyle(style);
+  }
+  for (int i = 0; i < 2; ++i) Line1[i]->setProperty("Index", i);
+  SetColour(Line1[0], QPalette::Window, kWhite);
+  SetColour(Line1[1], QPalette::Window, kGrey);
+  for (QWidget* line : Line1) line->setAutoFillBackground(true);
+
+  // The icon in a sunken box of its own colour, 32 x 32 pixels inside a 2-pixel frame.
+  picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  picIcon->setLineWidth(2);
+  picIcon->setAlignment(Qt::AlignCenter);
+  picIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  SetColour(picIcon, QPalette::Window, kBlue);
+  picIcon->setAutoFillBackground(true);
+  picIcon->setFocusPolicy(Qt::TabFocus);
+
+  lblTitle->setFont(SansSerif(9.75, true));
+  lblVersion->setFont(SansSerif(8.25, true));
+  SetColour(lblTitle, QPalette::WindowText, kBlack);
+  SetColour(lblDescription, QPalette::WindowText, kBlack);
+  for (QLabel* label : {lblTitle, lblVersion, lblDescription}) {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+  }
+
+  SetButtonColour(cmdOK, kYellow);
+  SetButtonColour(cmdSysInfo, kYellow);
+  // OK is the default button; Enter presses the System Info button instead while that
+  // has the focus. Esc rejects the dialog, which closes it as OK does.
+  cmdOK->setDefault(true);
+  cmdOK->setAutoDefault(true);
+  cmdSysInfo->setAutoDefault(true);
+  picIcon->setAccessibleName(QStringLiteral("Zelvar icon"));
+
+  setTabOrder(cmdOK, picIcon);
+  setTabOrder(picIcon, cmdSysInfo);
+  cmdOK->setFocus();
+
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdSysInfo, &QPushButton::clicked, this, &About::cmdSysInfo_Click);
+
+  Load();
+}
+
+void About::Load() {
+  Dither(*this);
+  setWindowTitle(QStringLiteral("About ") + QString::fromUtf8(version::kTitle));
+  lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                          .arg(version::kMajor)
+                          .arg(version::kMinor)
+                          .arg(version::kRevision));
+  lblTitle->setText(QString::fromUtf8(version::kTitle));
+  lblDescription->setText(QString::fromUtf8(version::kFileDescription));
+  FitPhrasesToWidth(lblDescription);
+}
+
+void About::cmdSysInfo_Click() {
+  const std::unique_ptr<Registry> registry = MakeSystemRegistry();
+  QtSysInfoHost host(this);
+  StartSysInfo(*registry, host);
+}
+
+}  // namespace zelvar

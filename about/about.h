@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zelvar {
+
+// About: the About box. A fixed, modeless top-level window of its own (no parent, so
+// closing the main window leaves it open and the program ends when it is closed too),
+// kept out of the task bar. OK, Enter and Esc close it; closing deletes it. The System
+// Info button runs StartSysInfo.
+class About : public QDialog {
+  Q_OBJECT
+
+ public:
+  About();
+
+ private:
+  void Load();
+  void cmdSysInfo_Click();
+
+  QPushButton* cmdOK;
+  QLabel* picIcon;
+  QPushButton* cmdSysInfo;
+  QLabel* lblDescription;
+  QLabel* lblTitle;
+  QLabel* lblVersion;
+  QWidget* Line1[2];
+};
+
+}  // namespace zelvar

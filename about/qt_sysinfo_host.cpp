@@ -1,0 +1,31 @@
+#include "about/qt_sysinfo_host.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace zelvar {
+
+void QtSysInfoHost::ShowMessage(const std::string& caption, const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLocal8Bit(caption),
+                  QString::fromLocal8Bit(text), QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+bool QtSysInfoHost::FileExists(const std::string& path) {
+  // An ordinary file: not a folder, and not a hidden file.
+  const QFileInfo info(QString::fromLocal8Bit(path));
+  return info.isFile() && !info.isHidden();
+}
+
+bool QtSysInfoHost::StartProgram(const std::string& path) {
+  // The path is the program itself, with no shell between: blanks and shell characters in
+  // it are part of the name.
+  const QString program = QString::fromLocal8Bit(path);
+  if (program.isEmpty()) return false;
+  return QProcess::startDetached(program, QStringList());
+}
+
+}  // namespace zelvar

@@ -1,0 +1,18 @@
+#include "about/show_about.h"
+
+#include <QPointer>
+
+#include "about/about.h"
+
+namespace zelvar {
+
+void ShowAbout() {
+  static QPointer<About> box;
+  // A box closed a moment ago may still wait for its deletion: it no longer counts.
+  if (box && box->isVisible()) return;
+  box = new About;  // top-level, deletes itself when closed
+  box->show();
+  box->activateWindow();
+}
+
+}  // namespace zelvar

@@ -1,0 +1,398 @@
+// The About box, headless: its texts, layout, keys, lifetime, and its System Info button
+// over the stand-in registry with a search path of the test's own.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QTimer>
+#include <memory>
+
+#include "about/about.h"
+#include "about/show_about.h"
+#include "main_window/main.h"
+
+using zelvar::About;
+
+namespace {
+
+const QString kDescription = QStringLiteral(
+    "This small piece of code let you turn numbers              from DEC to HEX and back."
+    "                                      Up to 50 digits!");
+
+QList<About*> OpenBoxes() {
+  QList<About*> boxes;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<About*>(w);
+    if (box && box->isVisible()) boxes.append(box);
+  }
+  return boxes;
+}
+
+About* OpenBox() {
+  const QList<About*> boxes = OpenBoxes();
+  return boxes.size() == 1 ? boxes.first() : nullptr;
+}
+
+// A message box seen while it was open, and closed with its OK button.
+struct SeenMessage {
+  bool seen = false;
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::Warning;
+  QMessageBox::StandardButtons buttons;
+};
+
+// Answers the first modal message box that opens, for as long as it lives.
+class MessageAnswerer {
+ public:
+  explicit MessageAnswerer(SeenMessage& seen) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, &seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      timer_.stop();
+      seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+      box->button(QMessageBox::Ok)->click();
+    });
+    timer_.start(10);
+  }
+
+ private:
+  QTimer timer_;
+};
+
+}  // namespace
+
+class AboutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // A yellow disc on a transparent ground, as the real icon's arrow leaves ground free.
+    QPixmap icon(32, 32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setBrush(Qt::yellow);
+    painter.drawEllipse(QPoint(16, 16), 8, 8);
+    painter.end();
+    QApplication::setWindowIcon(QIcon(icon));
+    savedPath_ = qgetenv("PATH");
+  }
+
+  void cleanup() {
+    qputenv("PATH", savedPath_);
+    for (About* box : OpenBoxes()) box->close();
+    QTRY_VERIFY(OpenBoxes().isEmpty());
+    // Closed boxes delete themselves.
+    QTRY_VERIFY(Boxes() == 0);
+  }
+
+  void textsAfterLoad() {
+    About* box = Open();
+    QCOMPARE(box->windowTitle(), QStringLiteral("About Zelvar"));
+    QCOMPARE(Label(box, "lblTitle")->text(), QStringLiteral("Zelvar"));
+    QCOMPARE(Label(box, "lblVersion")->text(), QStringLiteral("Version 1.3.5"));
+    QLabel* description = Label(box, "lblDescription");
+    QCOMPARE(description->text(), kDescription);
+    QCOMPARE(description->text().size(), 138);
+    QCOMPARE(box->findChild<QPushButton*>("cmdOK")->text(), QStringLiteral("OK"));
+    QCOMPARE(box->findChild<QPushButton*>("cmdSysInfo")->text(), QStringLiteral("&System Info..."));
+
+    // Shown as three lines, one per phrase, within the label: wrapped at blanks as the
+    // label wraps it, a run of blanks hanging at the end of its line.
+    QTextLayout layout(description->text(), description->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(description->contentsRect().width());
+      lines << description->text().mid(line.textStart(), line.textLength()).trimmed();
+      height += line.height();
+    }
+    layout.endLayout();
+    QCOMPARE(lines, QStringList({"This small piece of code let you turn numbers",
+                                 "from DEC to HEX and back.", "Up to 50 digits!"}));
+    QVERIFY(height <= description->contentsRect().height());
+
+    QCOMPARE(Label(box, "lblTitle")->font().pointSizeF(), 9.75);
+    QVERIFY(Label(box, "lblTitle")->font().bold());
+    QCOMPARE(Label(box, "lblVersion")->font().pointSizeF(), 8.25);
+    QVERIFY(Label(box, "lblVersion")->font().bold());
+
+    // The icon: the application's, in the window and in picIcon.
+    QCOMPARE(box->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    QCOMPARE(Label(box, "picIcon")->pixmap().size(), QSize(32, 32));
+  }
+
+  void windowSettings() {
+    About* box = Open();
+    // Client area 3735 x 2235 twips at 5925, 4275 twips; fixed size.
+    QCOMPARE(box->geometry(), QRect(395, 285, 249, 149));
+    QCOMPARE(box->minimumSize(), box->maximumSize());
+    const Qt::WindowFlags flags = box->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);  // kept out of the task bar
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!box->isModal());
+    // A window of its own: it keeps the program running when the main window closes.
+    QVERIFY(box->parentWidget() == nullptr);
+    QVERIFY(box->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(box->windowHandle()->transientParent() == nullptr);
+
+    // The gradient: yellow at the top, red near the bottom, behind the labels too.
+    const QImage image = box->grab().toImage();
+    const QColor top = image.pixelColor(image.width() - 2, 0);
+    const QColor bottom = image.pixelColor(image.width() - 2, image.height() * 90 / 100);
+    QCOMPARE(top.red(), 255);
+    QVERIFY2(top.green() >= 250, qPrintable(top.name()));
+    QCOMPARE(bottom.red(), 255);
+    QVERIFY2(bottom.green() <= 40, qPrintable(bottom.name()));
+    const QColor behindDescription = image.pixelColor(230, 100);
+    QCOMPARE(behindDescription.red(), 255);
+    QVERIFY2(behindDescription.green() > 40 && behindDescription.green() < 120,
+             qPrintable(behindDescription.name()));
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");  // of the control array Line1, else -1
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QColor>("colour");  // face or line colour; invalid: transparent
+    // Twips / 15.
+    QTest::newRow("picIcon") << "picIcon" << -1 << QRect(16, 8, 36, 36) << QColor(0, 0, 255);
+    QTest::newRow("lblTitle") << "lblTitle" << -1 << QRect(96, 8, 115, 24) << QColor();
+    QTest::newRow("lblVersion") << "lblVersion" << -1 << QRect(72, 32, 131, 15) << QColor();
+    QTest::newRow("lblDescription") << "lblDescription" << -1 << QRect(16, 56, 219, 54) << QColor();
+    QTest::newRow("Line1(0)") << "Line1" << 0 << QRect(7, 112, 369, 2) << QColor(255, 255, 255);
+    QTest::newRow("Line1(1)") << "Line1" << 1 << QRect(8, 112, 370, 1) << QColor(128, 128, 128);
+    QTest::newRow("cmdOK") << "cmdOK" << -1 << QRect(136, 120, 84, 23) << QColor(255, 255, 0);
+    QTest::newRow("cmdSysInfo") << "cmdSysInfo" << -1 << QRect(8, 120, 83, 23)
+                                << QColor(255, 255, 0);
+  }
+
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QRect, place);
+    QFETCH(QColor, colour);
+    About* box = Open();
+    QWidget* control = nullptr;
+    for (QWidget* w : box->findChildren<QWidget*>(name)) {
+      if (index < 0 || w->property("Index").toInt() == index) control = w;
+    }
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    const QImage image = box->grab().toImage();
+    // A pixel inside the control but off its text, frame and picture; on a line its lower
+    // row, which the other line does not cover.
+    const QPoint probe =
+        place.topLeft() + (place.height() <= 2 ? QPoint(40, place.height() - 1)
+                                               : QPoint(place.width() - 4, place.height() / 2));
+    if (colour.isValid()) {
+      QCOMPARE(image.pixelColor(probe), colour);
+    } else {
+      // Transparent: the gradient shows, red at full strength.
+      QCOMPARE(image.pixelColor(probe).red(), 255);
+      QCOMPARE(image.pixelColor(probe).blue(), 0);
+      QVERIFY(!control->autoFillBackground());
+    }
+  }
+
+  void tabOrder() {
+    About* box = Open();
+    QTRY_COMPARE(FocusName(), QStringLiteral("cmdOK"));
+    const QStringList order = {"picIcon", "cmdSysInfo", "cmdOK"};
+    for (const QString& next : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTRY_COMPARE(FocusName(), next);
+    }
+    QVERIFY(box->isVisible());
+  }
+
+  void closingKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");  // 0: a mouse click on cmdOK
+    QTest::newRow("click OK") << "cmdOK" << 0;
+    QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter on OK") << "cmdOK" << int(Qt::Key_Enter);
+    QTest::newRow("Enter on picIcon") << "picIcon" << int(Qt::Key_Return);
+    QTest::newRow("Esc on OK") << "cmdOK" << int(Qt::Key_Escape);
+    QTest::newRow("Esc on picIcon") << "picIcon" << int(Qt::Key_Escape);
+    QTest::newRow("Esc on System Info") << "cmdSysInfo" << int(Qt::Key_Escape);
+  }
+
+  void closingKeys() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QPointer<About> box = Open();
+    QWidget* target = box->findChild<QWidget*>(focus);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(FocusName(), focus);
+    if (key == 0) {
+      QTest::mouseClick(target, Qt::LeftButton);
+    } else {
+      QTest::keyClick(target, Qt::Key(key));
+    }
+    QTRY_VERIFY(box.isNull());  // unloaded: closed and deleted
+  }
+
+  void enterOnSysInfoPressesIt() {
+    qputenv("PATH", "");  // no System Information program: the message box
+    QPointer<About> box = Open();
+    auto* sysInfo = box->findChild<QPushButton*>("cmdSysInfo");
+    sysInfo->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(FocusName(), QStringLiteral("cmdSysInfo"));
+    SeenMessage seen;
+    MessageAnswerer answerer(seen);
+    QTest::keyClick(sysInfo, Qt::Key_Return);
+    QTRY_VERIFY(seen.seen);
+    QCOMPARE(seen.title, QStringLiteral("Zelvar"));
+    QCOMPARE(seen.text, QStringLiteral("System Information Is Unavailable At This Time"));
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The About box stays open.
+    QTest::qWait(50);
+    QVERIFY(!box.isNull() && box->isVisible());
+  }
+
+  void sysInfoStartsTheProgramOnThePath() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Blanks and shell characters in the folder are part of the path, not shell syntax.
+    const QString tools = dir.filePath(QStringLiteral("sys info & $(tools)"));
+    QVERIFY(QDir().mkpath(tools));
+    const QString marker = dir.filePath(QStringLiteral("started"));
+    const QString script = tools + QStringLiteral("/hardinfo");
+    {
+      QFile file(script);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("#!/bin/sh\necho started > '" + marker.toLocal8Bit() + "'\n");
+    }
+    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner));
+    qputenv("PATH", (dir.filePath("empty") + ":" + tools).toLocal8Bit());
+
+    QPointer<About> box = Open();
+    SeenMessage seen;
+    MessageAnswerer answerer(seen);
+    QTest::mouseClick(box->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
+    QTRY_VERIFY(QFile::exists(marker));
+    QVERIFY(!seen.seen);
+    QVERIFY(!box.isNull() && box->isVisible());
+  }
+
+  void reopenAfterOkLoadsAnew() {
+    QPointer<About> first = Open();
+    Label(first, "lblTitle")->setText(QStringLiteral("changed"));
+    Label(first, "lblDescription")->setText(QStringLiteral("changed"));
+    QTest::mouseClick(first->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    QTRY_VERIFY(first.isNull());
+    About* second = Open();
+    QCOMPARE(Label(second, "lblTitle")->text(), QStringLiteral("Zelvar"));
+    QCOMPARE(Label(second, "lblDescription")->text(), kDescription);
+    QCOMPARE(second->geometry(), QRect(395, 285, 249, 149));
+    QTRY_COMPARE(FocusName(), QStringLiteral("cmdOK"));
+  }
+
+  void oneBoxForTwoClicksOnAbout() {
+    QTemporaryDir logs;
+    zelvar::Main main(logs.path());
+    QObject::connect(&main, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto* command3 = main.findChild<QPushButton*>("Command3");
+    QTest::mouseClick(command3, Qt::LeftButton);
+    QTRY_COMPARE(OpenBoxes().size(), 1);
+    QPointer<About> box = OpenBoxes().first();
+    QTest::mouseClick(command3, Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(OpenBoxes().size(), 1);
+    QCOMPARE(OpenBoxes().first(), box.data());
+    // Modeless: the main window stays usable.
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto* textDec = main.findChild<QLineEdit*>("TextDec");
+    QTest::mouseClick(textDec, Qt::LeftButton);
+    QTRY_COMPARE(FocusName(), QStringLiteral("TextDec"));
+    QTest::keyClicks(textDec, "255");
+    QTRY_COMPARE(main.findChild<QLineEdit*>("TextHex")->text(), QStringLiteral("FF"));
+  }
+
+  void exitOnMainClosesIt() {
+    QTemporaryDir logs;
+    zelvar::Main main(logs.path());
+    QObject::connect(&main, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
+    main.show();
+    QTest::mouseClick(main.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    QPointer<About> box = OpenBox();
+    QVERIFY(box);
+    QTest::mouseClick(main.findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    QTRY_VERIFY(box.isNull());
+  }
+
+  // Last: it runs the application's own event loop, which ends with the last window.
+  void programEndsWithTheLastWindow() {
+    QTemporaryDir logs;
+    zelvar::Main main(logs.path());
+    QObject::connect(&main, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
+    main.show();
+    QTest::mouseClick(main.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    QPointer<About> box = OpenBox();
+    QVERIFY(box);
+    bool openAfterMainClosed = false;
+    QTimer::singleShot(0, &main, [&] {
+      main.close();  // through its own window controls: no handler of the program
+      QTimer::singleShot(100, qApp, [&] {
+        openAfterMainClosed = box && box->isVisible();
+        if (box) box->close();
+      });
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(openAfterMainClosed);
+  }
+
+ private:
+  static About* Open() {
+    zelvar::ShowAbout();
+    About* box = OpenBox();
+    if (box) {
+      box->activateWindow();
+      if (!QTest::qWaitForWindowActive(box)) return nullptr;
+    }
+    return box;
+  }
+
+  static QLabel* Label(QWidget* box, const char* name) { return box->findChild<QLabel*>(name); }
+
+  static QString FocusName() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+  }
+
+  static int Boxes() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<About*>(w) ? 1 : 0;
+    return n;
+  }
+
+  QByteArray savedPath_;
+};
+
+QTEST_MAIN(AboutTest)
+#include "about_test.moc"
