@@ -26,3 +26,5 @@ need_packages() {
 # What building the program and its tests needs.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev)
+# A private X server and X clients for the test of a clipboard owned by another program.
+TEST_PACKAGES+=(xvfb xclip xdotool)
