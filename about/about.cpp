@@ -170,6 +170,8 @@ About::About()
   cmdOK->setAutoDefault(true);
   cmdSysInfo->setAutoDefault(true);
   picIcon->setAccessibleName(QStringLiteral("Zelvar icon"));
+  cmdOK->setAccessibleDescription(QStringLiteral("Close the About box"));
+  cmdSysInfo->setAccessibleDescription(QStringLiteral("Start the System Information program"));
 
   setTabOrder(cmdOK, picIcon);
   setTabOrder(picIcon, cmdSysInfo);
