@@ -133,6 +133,14 @@ Main::Main(QString logFolder, QWidget* parent)
   Command2->setAccessibleName(QStringLiteral("Copy the hexadecimal number"));
   Command3->setAccessibleName(QStringLiteral("About Zelvar"));
   Command4->setAccessibleName(QStringLiteral("Exit Zelvar"));
+  TextDec->setAccessibleDescription(
+      QStringLiteral("Whole number in decimal, up to 50 digits; the hexadecimal box follows it"));
+  TextHex->setAccessibleDescription(
+      QStringLiteral("Whole number in hexadecimal; the decimal box follows it"));
+  Command1->setAccessibleDescription(QStringLiteral("Put the decimal number on the clipboard"));
+  Command2->setAccessibleDescription(QStringLiteral("Put the hexadecimal number on the clipboard"));
+  Command3->setAccessibleDescription(QStringLiteral("Show the version and description of Zelvar"));
+  Command4->setAccessibleDescription(QStringLiteral("Close every Zelvar window and quit"));
 
   connect(TextDec, &QLineEdit::textChanged, this, [this] { TextDec_Change(); });
   connect(TextHex, &QLineEdit::textChanged, this, [this] { TextHex_Change(); });
