@@ -1,0 +1,161 @@
+// What the desktop sees of the program: the icon compiled in as a resource, and the names
+// and descriptions a screen reader reads out for each control of both windows.
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QMap>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "about/about.h"
+#include "about/show_about.h"
+#include "main_window/main.h"
+
+namespace {
+
+zelvar::About* OpenAboutBox() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<zelvar::About*>(w); box && box->isVisible()) return box;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+
+  void iconIsA32PixelPictureOfAtMost256Colours();
+  void iconIsAYellowArrowOnTransparency();
+  void scalableIconIsCompiledIn();
+
+  void controlsAreNamedAndDescribed_data();
+  void controlsAreNamedAndDescribed();
+
+ private:
+  QTemporaryDir logFolder;
+  std::unique_ptr<zelvar::Main> main;
+  QPointer<zelvar::About> about;
+};
+
+void DesktopTest::initTestCase() {
+  QVERIFY(logFolder.isValid());
+  main = std::make_unique<zelvar::Main>(logFolder.path() + QLatin1Char('/'));
+  main->show();
+  QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+  zelvar::ShowAbout();
+  QTRY_VERIFY(OpenAboutBox() != nullptr);
+  about = OpenAboutBox();
+}
+
+void DesktopTest::cleanupTestCase() {
+  if (about) about->close();
+  main.reset();
+}
+
+void DesktopTest::iconIsA32PixelPictureOfAtMost256Colours() {
+  const QImage icon(QStringLiteral(":/zelvar/zelvar.png"));
+  QVERIFY2(!icon.isNull(), "the PNG icon is not among the resources");
+  QCOMPARE(icon.size(), QSize(32, 32));
+  const QImage argb = icon.convertToFormat(QImage::Format_ARGB32);
+  QMap<QRgb, int> colours;
+  for (int y = 0; y < argb.height(); ++y)
+    for (int x = 0; x < argb.width(); ++x) ++colours[argb.pixel(x, y)];
+  QVERIFY2(colours.size() <= 256, qPrintable(QString::number(colours.size())));
+}
+
+void DesktopTest::iconIsAYellowArrowOnTransparency() {
+  const QImage icon =
+      QImage(QStringLiteral(":/zelvar/zelvar.png")).convertToFormat(QImage::Format_ARGB32);
+  QVERIFY(!icon.isNull());
+  // The corners lie off the arrow.
+  for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+    QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+  // Pure yellow is the colour of most opaque pixels: the body of the arrow.
+  int opaque = 0;
+  int yellow = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const QRgb p = icon.pixel(x, y);
+      if (qAlpha(p) != 255) continue;
+      ++opaque;
+      if (qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 0) ++yellow;
+    }
+  }
+  QVERIFY2(yellow * 2 > opaque,
+           qPrintable(QStringLiteral("%1 yellow of %2 opaque").arg(yellow).arg(opaque)));
+  // An arc over the top: the top-centre is arrow; the middle of the arc is open.
+  QCOMPARE(icon.pixel(15, 7), qRgb(255, 255, 0));
+  QCOMPARE(qAlpha(icon.pixel(15, 20)), 0);
+  // The arrowhead points down at the lower right, left and right of the shaft's foot.
+  QCOMPARE(icon.pixel(24, 22), qRgb(255, 255, 0));
+  QCOMPARE(qAlpha(icon.pixel(15, 28)), 0);
+}
+
+void DesktopTest::scalableIconIsCompiledIn() {
+  QFile svg(QStringLiteral(":/zelvar/zelvar.svg"));
+  QVERIFY(svg.open(QIODevice::ReadOnly));
+  QVERIFY(svg.readAll().contains("<svg"));
+}
+
+void DesktopTest::controlsAreNamedAndDescribed_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+
+  QTest::newRow("Main TextDec") << "Main"
+                                << "TextDec"
+                                << "Decimal number";
+  QTest::newRow("Main TextHex") << "Main"
+                                << "TextHex"
+                                << "Hexadecimal number";
+  QTest::newRow("Main Command1") << "Main"
+                                 << "Command1"
+                                 << "Copy the decimal number";
+  QTest::newRow("Main Command2") << "Main"
+                                 << "Command2"
+                                 << "Copy the hexadecimal number";
+  QTest::newRow("Main Command3") << "Main"
+                                 << "Command3"
+                                 << "About Zelvar";
+  QTest::newRow("Main Command4") << "Main"
+                                 << "Command4"
+                                 << "Exit Zelvar";
+  // The About box's buttons are read by their captions, without the access-key mark.
+  QTest::newRow("About cmdOK") << "About"
+                               << "cmdOK"
+                               << "OK";
+  QTest::newRow("About cmdSysInfo") << "About"
+                                    << "cmdSysInfo"
+                                    << "System Info...";
+}
+
+void DesktopTest::controlsAreNamedAndDescribed() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+
+  QWidget* top = window == QLatin1String("Main") ? static_cast<QWidget*>(main.get()) : about;
+  QVERIFY(top);
+  auto* widget = top->findChild<QWidget*>(control);
+  QVERIFY2(widget, qPrintable(control));
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(face);
+  QCOMPARE(face->text(QAccessible::Name), name);
+  const QString description = face->text(QAccessible::Description);
+  QVERIFY2(!description.isEmpty(), "no accessible description");
+  QVERIFY(description != name);
+}
+
+QTEST_MAIN(DesktopTest)
+#include "desktop_test.moc"
