@@ -79,10 +79,6 @@ Main::Main(QString logFolder, QWidget* parent)
   setWindowTitle(QStringLiteral("Zelvar"));
   setFixedSize(Twips(0, 0, 5490, 855).size());
 
-  // A style that paints text boxes and button faces in their own colours on every system.
-  QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
-  if (style) style->setParent(this);
-
   // Created in tab order, so the focus chain needs no reordering afterwards.
   TextDec = new QLineEdit(this);
   TextHex = new QLineEdit(this);
@@ -99,6 +95,10 @@ Main::Main(QString logFolder, QWidget* parent)
     QRect place;
     qreal points;
   };
+  // A style that paints the text boxes in their own colours on every system; made after
+  // the controls, so that it outlives them.
+  QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+  if (style) style->setParent(this);
   const Control controls[] = {
       {Label1, "Label1", Twips(120, 120, 615, 255), 9.75},
       {Label2, "Label2", Twips(120, 480, 615, 255), 9.75},
