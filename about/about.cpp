@@ -98,7 +98,7 @@ About::About()
   // The client area's top-left corner at 5925, 4275 twips from the screen's corner.
   setGeometry(Twips(5925, 4275, 3735, 2235));
   setFixedSize(size());
-  // The toolkit's default font, at the size of the original one.
+  // The usual font of such a box, for every control that names none of its own.
   setFont(SansSerif(8.25, false));
 
   QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
