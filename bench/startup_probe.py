@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""Times programs from process start to their window mapped and painted on an X server.
+
+Usage: startup_probe.py --display :N [--runs R] name=program [name=program ...]
+
+The programs run alternately, R times each after one warm-up run apiece that is not
+counted (it fills the font and disk caches). For each run: the time from starting the
+process to the MapNotify of its top-level window, the time until the window shows
+painted pixels (the server's own background is black), and the resident set size one
+second after the start. Prints every run, then the medians, and the ratios of every
+program to the first one.
+"""
+
+import argparse
+import os
+import select
+import statistics
+import subprocess
+import sys
+import time
+
+from Xlib import X, display as xdisplay
+
+MAP_TIMEOUT = 15.0
+
+
+def rss_kib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def painted(window, width, height):
+    # A few points spread over the window; any that is not the black background counts.
+    for x, y in ((3, 3), (width // 2, height // 2), (width - 4, height - 4)):
+        try:
+            image = window.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
+        except Exception:
+            return False
+        if any(image.data[:3]):
+            return True
+    return False
+
+
+def next_map(d, deadline):
+    """Waits for the next MapNotify of a top-level window; returns it, or None."""
+    while True:
+        while d.pending_events():
+            event = d.next_event()
+            if event.type == X.MapNotify and not event.override:
+                return event.window
+        remaining = deadline - time.monotonic()
+        if remaining <= 0:
+            return None
+        select.select([d.fileno()], [], [], min(remaining, 0.05))
+
+
+def run_once(d, root, program, env):
+    d.sync()
+    while d.pending_events():
+        d.next_event()
+    start = time.monotonic()
+    proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    try:
+        window = next_map(d, start + MAP_TIMEOUT)
+        mapped = time.monotonic()
+        if window is None:
+            raise RuntimeError(f"{program}: no window mapped within {MAP_TIMEOUT} s")
+        geometry = window.get_geometry()
+        while not painted(window, geometry.width, geometry.height):
+            if time.monotonic() - start > MAP_TIMEOUT:
+                raise RuntimeError(f"{program}: window never painted")
+            time.sleep(0.0005)
+        shown = time.monotonic()
+        time.sleep(max(0.0, start + 1.0 - time.monotonic()))
+        rss = rss_kib(proc.pid)
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+    return (mapped - start) * 1000.0, (shown - start) * 1000.0, rss / 1024.0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--display", required=True)
+    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("programs", nargs="+", help="name=path")
+    args = parser.parse_args()
+    programs = [p.split("=", 1) for p in args.programs]
+
+    env = dict(os.environ, DISPLAY=args.display, QT_QPA_PLATFORM="xcb")
+    d = xdisplay.Display(args.display)
+    root = d.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+
+    for name, path in programs:
+        run_once(d, root, path, env)  # warm-up, not counted
+
+    results = {name: [] for name, _ in programs}
+    for i in range(args.runs):
+        for name, path in programs:
+            mapped, shown, rss = run_once(d, root, path, env)
+            results[name].append((mapped, shown, rss))
+            print(f"run {i + 1:2d} {name:8s} mapped {mapped:7.1f} ms  painted {shown:7.1f} ms"
+                  f"  RSS after 1 s {rss:6.1f} MB", flush=True)
+
+    print()
+    print(f"medians over {args.runs} runs each:")
+    medians = {}
+    for name, _ in programs:
+        rows = results[name]
+        medians[name] = tuple(statistics.median(r[k] for r in rows) for k in range(3))
+        m = medians[name]
+        print(f"  {name:8s} mapped {m[0]:7.1f} ms  painted {m[1]:7.1f} ms  RSS {m[2]:6.1f} MB")
+    base_name = programs[0][0]
+    base = medians[base_name]
+    for name, _ in programs[1:]:
+        m = medians[name]
+        print(f"  {name} / {base_name}: mapped x{m[0] / base[0]:.2f}, painted x{m[1] / base[1]:.2f},"
+              f" RSS x{m[2] / base[2]:.2f} ({m[2] - base[2]:+.1f} MB)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
