@@ -2,8 +2,9 @@
 // errors the engine documents: Raznost with a longer or greater subtrahend, Muli with a
 // multiplier that is not a whole number from 0 to 256, Mulm with a non-digit in mop2.
 //
-// Input: the first byte picks the operation (byte % 5); op1 runs up to the first
-// line feed, op2 is the rest. Operands are used as they are, so leading zeros, the empty
+// Input: the first byte picks the operation by its value modulo 5, so that "A" to "E"
+// are Mul16, Muli, Summa, Raznost and Mulm; op1 runs up to the first line feed, op2 is
+// the rest. Operands are used as they are, so leading zeros, the empty
 // text and characters that are not digits (read as 0) all occur.
 
 #include <cstddef>
