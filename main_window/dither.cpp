@@ -1,5 +1,7 @@
 #include "main_window/dither.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QColor>
 #include <QImage>
@@ -16,17 +18,19 @@ void Dither(QWidget& vForm) {
   const qreal ratio = vForm.devicePixelRatioF();
   QImage surface(size * ratio, QImage::Format_RGB32);
   surface.setDevicePixelRatio(ratio);
-  // Whatever the bands leave (at most the last 256th of the height) keeps the window's
-  // own colour, as an unpainted window would.
   surface.fill(vForm.palette().color(QPalette::Window));
 
   QPainter painter(&surface);
   painter.setPen(Qt::NoPen);
-  // The client height becomes 256 units; band i fills the strip from unit i - 1 to unit i,
-  // so band 0 lies above the top edge and later, redder bands cover earlier ones.
-  painter.scale(1.0, size.height() / 256.0);
+  // The client height becomes 256 units; band i starts at unit i - 1, so band 0 lies above
+  // the top edge and later, redder bands cover earlier ones. A band is drawn with a pen
+  // 2 pixels wide, so it reaches at least 2 pixels down: the last band then covers the
+  // bottom edge too, where a one-unit strip would leave a row of the window's own colour.
+  const qreal unit = size.height() / 256.0;
+  const qreal bandHeight = std::max(unit, 2.0);
   for (int i = 0; i <= 255; ++i) {
-    painter.fillRect(QRectF(0.0, i - 1.0, size.width(), 1.0), QColor(255, 255 - i, 0));
+    painter.fillRect(QRectF(0.0, (i - 1) * unit, size.width(), bandHeight),
+                     QColor(255, 255 - i, 0));
   }
   painter.end();
 

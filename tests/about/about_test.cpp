@@ -163,6 +163,10 @@ class AboutTest : public QObject {
     QVERIFY2(top.green() >= 250, qPrintable(top.name()));
     QCOMPARE(bottom.red(), 255);
     QVERIFY2(bottom.green() <= 40, qPrintable(bottom.name()));
+    // The last band reaches the bottom edge: no row of the window's own colour is left.
+    const QColor lastRow = image.pixelColor(image.width() - 2, image.height() - 1);
+    QVERIFY2(lastRow.red() == 255 && lastRow.green() <= 2 && lastRow.blue() == 0,
+             qPrintable(lastRow.name()));
     const QColor behindDescription = image.pixelColor(230, 100);
     QCOMPARE(behindDescription.red(), 255);
     QVERIFY2(behindDescription.green() > 40 && behindDescription.green() < 120,
