@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Zelvar"));
   QApplication::setApplicationVersion(QStringLiteral(ZELVAR_VERSION));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelvar/zelvar.png")));
+  // Ties the window to its menu entry, so desktops show the entry's name and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("zelvar"));
 
   zelvar::Main window(zelvar::Main::DefaultLogFolder());
   QObject::connect(&window, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
