@@ -1,5 +1,6 @@
 // A long session with the real window, headless: a seeded random mix of keystrokes,
-// deletions, selections, pastes, undo and focus changes in both boxes. After every step
+// deletions, selections, pastes, Paste Number, undo, copy buttons and focus changes in
+// both boxes. After every step
 // the boxes must hold a clean number and its exact conversion (checked against GMP), no
 // report may have been raised, and the focus must be where the user put it.
 //
@@ -10,7 +11,9 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
@@ -86,6 +89,8 @@ struct Figures {
   long long megabytePastes = 0;
   long long emptyPastes = 0;
   long long undos = 0;
+  long long pasteNumbers = 0;
+  long long refusals = 0;
   long long focusChanges = 0;
   long long copies = 0;
   long long predicted = 0;
@@ -114,6 +119,7 @@ class LongSession : public QObject {
   char32_t Pick(const std::vector<char32_t>& pool) { return pool[rng_() % pool.size()]; }
   QString RandomCharacter();
   QString RandomClipboardText();
+  QString RandomWrittenNumber();
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
   void Type(const QString& text);
   QLineEdit* Focused() const;
@@ -194,6 +200,44 @@ QString LongSession::RandomClipboardText() {
     for (int i = 0; i < len; ++i) s += RandomCharacter();
   }
   return s;
+}
+
+// Numbers as code, logs and documents write them, for Paste Number, and text that is
+// none of them.
+QString LongSession::RandomWrittenNumber() {
+  static const char kHex[] = "0123456789abcdefABCDEF";
+  QString digits;
+  const int len = 1 + static_cast<int>(rng_() % 30);
+  const bool hex = rng_() % 2;
+  for (int i = 0; i < len; ++i) {
+    digits +=
+        hex ? QLatin1Char(kHex[rng_() % 22]) : QLatin1Char(static_cast<char>('0' + rng_() % 10));
+  }
+  static const char* const kSeparators[] = {",", ".", " ", "_", "'"};
+  switch (rng_() % 8) {
+    case 0:
+      return "0x" + digits;
+    case 1:
+      return "&h" + digits;
+    case 2:
+      return "#" + digits;
+    case 3:
+      return digits + "h";
+    case 4: {
+      // Grouped in threes from the right.
+      const QString sep = QLatin1String(kSeparators[rng_() % 5]);
+      QString grouped;
+      for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += sep;
+        grouped += digits[i];
+      }
+      return " " + grouped + " ";
+    }
+    case 5:
+      return digits.left(2) + " " + digits.mid(2, 2) + " " + digits.mid(4);
+    default:
+      return RandomClipboardText();
+  }
 }
 
 void LongSession::Key(Qt::Key key, Qt::KeyboardModifiers mods) {
@@ -344,10 +388,37 @@ void LongSession::randomSession() {
       Key(Qt::Key_V, Qt::ControlModifier);
       ++f_.selections;
       ++f_.pastes;
-    } else if (r < 98) {
+    } else if (r < 96) {
       Key(Qt::Key_Z,
           (rng_() % 3 == 0) ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
       ++f_.undos;
+    } else if (r < 98) {
+      // Paste Number: the bare digits of a written number, or a refusal that changes
+      // nothing.
+      clipboard->setText(RandomWrittenNumber());
+      QTimer closer;
+      bool refused = false;
+      connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        refused = true;
+        box->button(QMessageBox::Ok)->click();
+      });
+      closer.start(0);
+      Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+      closer.stop();
+      ++f_.pasteNumbers;
+      if (refused) {
+        ++f_.refusals;
+        if (dec_->text() != decBefore || hex_->text() != hexBefore) {
+          QFAIL(qPrintable(
+              QStringLiteral("step %1: a refused Paste Number changed a box").arg(step)));
+        }
+        // The offscreen platform does not give the window back its activation after a
+        // box, as a window manager does.
+        window_->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_)) QFAIL("the window is not active again");
+      }
     } else {
       // A copy button: the clipboard holds that box's text exactly.
       const bool copyHexBox = rng_() % 2;
@@ -380,14 +451,15 @@ void LongSession::randomSession() {
   std::printf(
       "long session: %lld steps in %.1f s (%.0f steps/s), seed %llu\n"
       "  %lld keystrokes (%lld characters typed), %lld deletions, %lld selections,\n"
-      "  %lld pastes (%lld of 1 MB, %lld empty), %lld undo/redo, %lld focus changes, %lld "
-      "copies\n"
+      "  %lld pastes (%lld of 1 MB, %lld empty), %lld Paste Number (%lld refused),\n"
+      "  %lld undo/redo, %lld focus changes, %lld copies\n"
       "  %lld steps changed the boxes (longest DEC %lld, HEX %lld characters)\n"
       "  %lld results predicted exactly, %lld conversions checked against GMP, %d reports\n",
       f_.steps, seconds, static_cast<double>(f_.steps) / seconds, seed, f_.keystrokes, f_.typed,
-      f_.deletions, f_.selections, f_.pastes, f_.megabytePastes, f_.emptyPastes, f_.undos,
-      f_.focusChanges, f_.copies, f_.changes, static_cast<long long>(f_.longestDec),
-      static_cast<long long>(f_.longestHex), f_.predicted, f_.gmpChecks, window_->reports);
+      f_.deletions, f_.selections, f_.pastes, f_.megabytePastes, f_.emptyPastes, f_.pasteNumbers,
+      f_.refusals, f_.undos, f_.focusChanges, f_.copies, f_.changes,
+      static_cast<long long>(f_.longestDec), static_cast<long long>(f_.longestHex), f_.predicted,
+      f_.gmpChecks, window_->reports);
   QCOMPARE(f_.steps, steps);
 }
 
