@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
+#include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,6 +100,48 @@ void BM_GmpRoundTripNines(benchmark::State& state) {
 }
 BENCHMARK(BM_GmpRoundTripNines);
 
+// The console output, followed by the keystroke's time over GMP's round trip, both read
+// in this run (medians when the run repeats, else the single figures).
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Iteration || median) {
+        times_[run.run_name.function_name][median] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double keystroke = Pick("BM_KeystrokeNines");
+    const double gmp = Pick("BM_GmpRoundTripNines");
+    if (keystroke > 0 && gmp > 0) {
+      std::printf("keystroke on fifty 9: %.0f ns = %.1f x GMP's round trip (%.0f ns)\n", keystroke,
+                  keystroke / gmp, gmp);
+    }
+  }
+
+ private:
+  double Pick(const std::string& name) {
+    const auto it = times_.find(name);
+    if (it == times_.end()) return 0;
+    const auto median = it->second.find(true);
+    return median != it->second.end() ? median->second : it->second.begin()->second;
+  }
+  std::map<std::string, std::map<bool, double>> times_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
