@@ -170,12 +170,7 @@ TEST(CopyFormats, EmptyOneDigitAndLongest) {
       {"1000", "3E8", "0x3E8", "1 000", "3E8", "1000 = 0x3E8"},
       {"65536", "10000", "0x10000", "65 536", "1 0000", "65536 = 0x10000"},
       {dec61, Hex50, "0x" + Hex50,
-       dec61.substr(0, 1) +
-           [&] {
-             std::string g;
-             for (std::size_t i = 1; i < 61; i += 3) g += " " + dec61.substr(i, 3);
-             return g;
-           }(),
+       "1 606 938 044 258 990 275 541 962 092 341 162 602 522 202 993 782 792 835 301 375",
        "FF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF", dec61 + " = 0x" + Hex50},
   };
   for (const auto& c : cases) {
