@@ -95,9 +95,10 @@ Main::Main(QString logFolder, QWidget* parent)
     QRect place;
     qreal points;
   };
-  // A style that paints the text boxes in their own colours on every system; made after
-  // the controls, so that it outlives them.
-  QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+  // A style that paints the boxes in their own colours on every system, with the classic
+  // sunken frame: much cheaper to repaint on every keystroke than a rounded, antialiased
+  // one. Made after the controls, so that it outlives them.
+  QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
   if (style) style->setParent(this);
   const Control controls[] = {
       {Label1, "Label1", Twips(120, 120, 615, 255), 9.75},
