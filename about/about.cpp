@@ -18,18 +18,11 @@
 #include "about/sysinfo.h"
 #include "about/version.h"
 #include "main_window/dither.h"
+#include "main_window/window_look.h"
 
 namespace zelvar {
 
 namespace {
-
-// Places and sizes are in twips, 15 to a logical pixel.
-constexpr int kTwipsPerPixel = 15;
-
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-               height / kTwipsPerPixel);
-}
 
 // "MS Sans Serif" where it is installed, else another sans-serif.
 QFont SansSerif(qreal points, bool bold) {
@@ -42,21 +35,9 @@ QFont SansSerif(qreal points, bool bold) {
   return font;
 }
 
-void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = w->palette();
-  palette.setColor(role, colour);
-  w->setPalette(palette);
-}
-
-// A raised button whose face is exactly its colour, as on the main window.
-void SetButtonColour(QPushButton* button, const QColor& colour) {
-  SetColour(button, QPalette::Button, colour);
-  button->setStyleSheet(
-      QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; }"
-                     "QPushButton:pressed { border-style: inset; }"
-                     "QPushButton:default { border-color: black; }")
-          .arg(colour.name()));
-  button->setFocusPolicy(Qt::StrongFocus);
+// The About box's default button carries a black border.
+void ColourButton(QPushButton* button, const QColor& colour) {
+  SetButtonColour(button, colour, QStringLiteral("QPushButton:default { border-color: black; }"));
 }
 
 // The description's phrases are kept apart by runs of blanks, one phrase to a line. Where
@@ -162,8 +143,8 @@ About::About()
     label->setTextFormat(Qt::PlainText);
   }
 
-  SetButtonColour(cmdOK, kYellow);
-  SetButtonColour(cmdSysInfo, kYellow);
+  ColourButton(cmdOK, kYellow);
+  ColourButton(cmdSysInfo, kYellow);
   // OK is the default button; Enter presses the System Info button instead while that
   // has the focus. Esc rejects the dialog, which closes it as OK does.
   cmdOK->setDefault(true);

@@ -18,6 +18,7 @@
 
 #include "main_window/dither.h"
 #include "main_window/number_forms_ui.h"
+#include "main_window/window_look.h"
 
 namespace zelvar {
 
@@ -25,15 +26,6 @@ namespace {
 
 // The longest text a box keeps from one change by the user.
 constexpr int kLimit = 50;
-
-// Places and sizes are kept in twips, the window's layout unit; 15 twips make a logical
-// pixel, and Qt scales logical pixels on dense screens.
-constexpr int kTwipsPerPixel = 15;
-
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-               height / kTwipsPerPixel);
-}
 
 // Tahoma where it is installed, else another bold sans-serif.
 QFont BoldFont(qreal points) {
@@ -45,22 +37,10 @@ QFont BoldFont(qreal points) {
   return font;
 }
 
-void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = w->palette();
-  palette.setColor(role, colour);
-  w->setPalette(palette);
-}
-
-// A raised button whose face is exactly its colour (styles shade faces otherwise),
-// sunken while pressed, with a dotted line inside while it has the focus.
-void SetButtonColour(QPushButton* button, const QColor& colour) {
-  SetColour(button, QPalette::Button, colour);
-  button->setStyleSheet(
-      QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; }"
-                     "QPushButton:pressed { border-style: inset; }"
-                     "QPushButton:focus { outline: 1px dotted black; }")
-          .arg(colour.name()));
-  button->setFocusPolicy(Qt::StrongFocus);
+// The main window's buttons show the focus with a dotted line inside.
+void ColourButton(QPushButton* button, const QColor& colour) {
+  SetButtonColour(button, colour,
+                  QStringLiteral("QPushButton:focus { outline: 1px dotted black; }"));
   button->setAutoDefault(false);
 }
 
@@ -123,10 +103,10 @@ Main::Main(QString logFolder, QWidget* parent)
   }
   SetColour(TextDec, QPalette::Base, kRed);
   SetColour(TextHex, QPalette::Base, kYellow);
-  SetButtonColour(Command1, kRed);
-  SetButtonColour(Command2, kYellow);
-  SetButtonColour(Command3, kGreen);
-  SetButtonColour(Command4, kGreen);
+  ColourButton(Command1, kRed);
+  ColourButton(Command2, kYellow);
+  ColourButton(Command3, kGreen);
+  ColourButton(Command4, kGreen);
 
   TextDec->setAccessibleName(QStringLiteral("Decimal number"));
   TextHex->setAccessibleName(QStringLiteral("Hexadecimal number"));
