@@ -20,6 +20,7 @@
 #include <string>
 
 #include "main_window/main.h"
+#include "tests/support/box_closer.h"
 
 namespace {
 
@@ -52,31 +53,8 @@ class CountingMain : public zelvar::Main {
   }
 };
 
-struct Shown {
-  QString title;
-  QMessageBox::Icon icon;
-  QString text;
-  QMessageBox::StandardButtons buttons;
-};
-
-// Closes every message box that opens while it lives, with its OK button, and keeps what
-// each one showed.
-class BoxCloser : public QObject {
- public:
-  BoxCloser() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      shown.push_back({box->windowTitle(), box->icon(), box->text(), box->standardButtons()});
-      box->button(QMessageBox::Ok)->click();
-    });
-    timer_.start(10);
-  }
-  QList<Shown> shown;
-
- private:
-  QTimer timer_;
-};
+using zelvar::testing::BoxCloser;
+using zelvar::testing::Shown;
 
 const QString kFirst =
     "The program might perform an illegal operation. It might show a wrong result! Check It!";

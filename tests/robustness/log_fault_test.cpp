@@ -19,6 +19,7 @@
 #include <string>
 
 #include "main_window/main.h"
+#include "tests/support/box_closer.h"
 
 namespace {
 
@@ -33,29 +34,8 @@ class FailingCheckMain : public zelvar::Main {
   }
 };
 
-struct Shown {
-  QString title;
-  QMessageBox::Icon icon;
-  QString text;
-};
-
-// Closes every message box that opens while it lives and keeps what each one said.
-class BoxCloser : public QObject {
- public:
-  BoxCloser() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      shown.push_back({box->windowTitle(), box->icon(), box->text()});
-      box->button(QMessageBox::Ok)->click();
-    });
-    timer_.start(5);
-  }
-  QList<Shown> shown;
-
- private:
-  QTimer timer_;
-};
+using zelvar::testing::BoxCloser;
+using zelvar::testing::Shown;
 
 // A listing of a place (type, content, entries) to show that a report left it as it was.
 QString Snapshot(const QString& path) {

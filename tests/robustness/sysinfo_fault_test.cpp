@@ -23,33 +23,12 @@
 #include "about/registry.h"
 #include "about/show_about.h"
 #include "about/sysinfo.h"
+#include "tests/support/box_closer.h"
 
 namespace {
 
-struct Shown {
-  QString title;
-  QMessageBox::Icon icon;
-  QString text;
-  QMessageBox::StandardButtons buttons;
-};
-
-// Closes every message box that opens while it lives and keeps what each one said.
-class BoxCloser : public QObject {
- public:
-  BoxCloser() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      shown.push_back({box->windowTitle(), box->icon(), box->text(), box->standardButtons()});
-      box->button(QMessageBox::Ok)->click();
-    });
-    timer_.start(5);
-  }
-  QList<Shown> shown;
-
- private:
-  QTimer timer_;
-};
+using zelvar::testing::BoxCloser;
+using zelvar::testing::Shown;
 
 // A registry that serves whatever a row puts in it, as bytes, type and reported size,
 // below HKEY_LOCAL_MACHINE; it accepts any access mask.
