@@ -103,6 +103,10 @@ Main::Main(QString logFolder, QWidget* parent)
   }
   SetColour(TextDec, QPalette::Base, kRed);
   SetColour(TextHex, QPalette::Base, kYellow);
+  // The boxes paint every pixel of their own (frame and face), so the gradient under
+  // them need not be painted again on every keystroke.
+  TextDec->setAttribute(Qt::WA_OpaquePaintEvent);
+  TextHex->setAttribute(Qt::WA_OpaquePaintEvent);
   ColourButton(Command1, kRed);
   ColourButton(Command2, kYellow);
   ColourButton(Command3, kGreen);
