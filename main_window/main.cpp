@@ -31,7 +31,9 @@ constexpr int kLimit = 50;
 QFont BoldFont(qreal points) {
   QFont font;
   font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-  font.setStyleHint(QFont::SansSerif);
+  // Digits and Latin letters need no complex shaping; skipping it makes laying out the
+  // boxes' text on every keystroke much cheaper.
+  font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
   font.setPointSizeF(points);
   font.setBold(true);
   return font;
