@@ -46,6 +46,16 @@ About* OpenBox() {
   return boxes.size() == 1 ? boxes.first() : nullptr;
 }
 
+// The main window as the application wires it: its About button opens the About box.
+struct WiredMain {
+  QTemporaryDir logs;
+  zelvar::Main main{logs.path()};
+  WiredMain() {
+    QObject::connect(&main, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
+    main.show();
+  }
+};
+
 // A message box seen while it was open, and closed with its OK button.
 struct SeenMessage {
   bool seen = false;
@@ -314,10 +324,8 @@ class AboutTest : public QObject {
   }
 
   void oneBoxForTwoClicksOnAbout() {
-    QTemporaryDir logs;
-    zelvar::Main main(logs.path());
-    QObject::connect(&main, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
-    main.show();
+    WiredMain wired;
+    zelvar::Main& main = wired.main;
     QVERIFY(QTest::qWaitForWindowActive(&main));
     auto* command3 = main.findChild<QPushButton*>("Command3");
     QTest::mouseClick(command3, Qt::LeftButton);
@@ -338,10 +346,8 @@ class AboutTest : public QObject {
   }
 
   void exitOnMainClosesIt() {
-    QTemporaryDir logs;
-    zelvar::Main main(logs.path());
-    QObject::connect(&main, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
-    main.show();
+    WiredMain wired;
+    zelvar::Main& main = wired.main;
     QTest::mouseClick(main.findChild<QPushButton*>("Command3"), Qt::LeftButton);
     QPointer<About> box = OpenBox();
     QVERIFY(box);
@@ -351,10 +357,8 @@ class AboutTest : public QObject {
 
   // Last: it runs the application's own event loop, which ends with the last window.
   void programEndsWithTheLastWindow() {
-    QTemporaryDir logs;
-    zelvar::Main main(logs.path());
-    QObject::connect(&main, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
-    main.show();
+    WiredMain wired;
+    zelvar::Main& main = wired.main;
     QTest::mouseClick(main.findChild<QPushButton*>("Command3"), Qt::LeftButton);
     QPointer<About> box = OpenBox();
     QVERIFY(box);
