@@ -4,7 +4,7 @@
 # zelvar.ico, which Explorer and the task bar show.
 # The bitmaps are rendered from zelvar.svg by render.sh and committed.
 add_library(zelvar_icons OBJECT)
-target_link_libraries(zelvar_icons PRIVATE Qt6::Core)
+target_link_libraries(zelvar_icons PRIVATE Qt6::Core zelvar_warnings)
 qt_add_resources(zelvar_icons zelvar_icons
   PREFIX "/zelvar"
   BASE "${CMAKE_CURRENT_LIST_DIR}"
