@@ -23,8 +23,11 @@
 #include "about/about.h"
 #include "about/show_about.h"
 #include "main_window/main.h"
+#include "tests/support/box_closer.h"
 
 using zelvar::About;
+using zelvar::testing::BoxCloser;
+using zelvar::testing::Shown;
 
 namespace {
 
@@ -54,33 +57,6 @@ struct WiredMain {
     QObject::connect(&main, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
     main.show();
   }
-};
-
-// A message box seen while it was open, and closed with its OK button.
-struct SeenMessage {
-  bool seen = false;
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::Warning;
-  QMessageBox::StandardButtons buttons;
-};
-
-// Answers the first modal message box that opens, for as long as it lives.
-class MessageAnswerer {
- public:
-  explicit MessageAnswerer(SeenMessage& seen) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, &seen] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      timer_.stop();
-      seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-      box->button(QMessageBox::Ok)->click();
-    });
-    timer_.start(10);
-  }
-
- private:
-  QTimer timer_;
 };
 
 }  // namespace
@@ -272,10 +248,10 @@ class AboutTest : public QObject {
     auto* sysInfo = box->findChild<QPushButton*>("cmdSysInfo");
     sysInfo->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(FocusName(), QStringLiteral("cmdSysInfo"));
-    SeenMessage seen;
-    MessageAnswerer answerer(seen);
+    BoxCloser closer;
     QTest::keyClick(sysInfo, Qt::Key_Return);
-    QTRY_VERIFY(seen.seen);
+    QTRY_COMPARE(closer.shown.size(), 1);
+    const Shown& seen = closer.shown.front();
     QCOMPARE(seen.title, QStringLiteral("Zelvar"));
     QCOMPARE(seen.text, QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
@@ -302,11 +278,10 @@ class AboutTest : public QObject {
     qputenv("PATH", (dir.filePath("empty") + ":" + tools).toLocal8Bit());
 
     QPointer<About> box = Open();
-    SeenMessage seen;
-    MessageAnswerer answerer(seen);
+    BoxCloser closer;
     QTest::mouseClick(box->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
     QTRY_VERIFY(QFile::exists(marker));
-    QVERIFY(!seen.seen);
+    QVERIFY(closer.shown.isEmpty());
     QVERIFY(!box.isNull() && box->isVisible());
   }
 

@@ -10,11 +10,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "main_window/main.h"
+#include "tests/support/box_closer.h"
 
 namespace {
 
@@ -243,27 +243,13 @@ void NumberFormsWindowTest::pasteRefused() {
     const QString hex = Box(QStringLiteral("TextHex"))->text();
     QGuiApplication::clipboard()->setText(clipboard);
 
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int seen = 0;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      ++seen;
-      title = box->windowTitle();
-      text = box->text();
-      icon = box->icon();
-      box->button(QMessageBox::Ok)->click();
-    });
-    closer.start(10);
+    zelvar::testing::BoxCloser closer;
     PasteNumber(box, byMenu);
-    closer.stop();
 
-    QCOMPARE(seen, 1);
-    QCOMPARE(title, QStringLiteral("Zelvar"));
-    QCOMPARE(icon, QMessageBox::Warning);
-    QCOMPARE(text, message);
+    QCOMPARE(closer.shown.size(), 1);
+    QCOMPARE(closer.shown[0].title, QStringLiteral("Zelvar"));
+    QCOMPARE(closer.shown[0].icon, QMessageBox::Warning);
+    QCOMPARE(closer.shown[0].text, message);
     QCOMPARE(Box(QStringLiteral("TextDec"))->text(), dec);
     QCOMPARE(Box(QStringLiteral("TextHex"))->text(), hex);
   }

@@ -11,9 +11,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +22,7 @@
 
 #include "main_window/main.h"
 #include "tests/fuzz/gmp_reference.h"
+#include "tests/support/box_closer.h"
 
 namespace {
 
@@ -396,19 +395,10 @@ void LongSession::randomSession() {
       // Paste Number: the bare digits of a written number, or a refusal that changes
       // nothing.
       clipboard->setText(RandomWrittenNumber());
-      QTimer closer;
-      bool refused = false;
-      connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        refused = true;
-        box->button(QMessageBox::Ok)->click();
-      });
-      closer.start(0);
+      zelvar::testing::BoxCloser closer;
       Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-      closer.stop();
       ++f_.pasteNumbers;
-      if (refused) {
+      if (!closer.shown.isEmpty()) {
         ++f_.refusals;
         if (dec_->text() != decBefore || hex_->text() != hexBefore) {
           QFAIL(qPrintable(
