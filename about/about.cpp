@@ -6,12 +6,9 @@
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QRect>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include "about/qt_sysinfo_host.h"
 #include "about/registry.h"
@@ -26,18 +23,9 @@ namespace {
 
 // "MS Sans Serif" where it is installed, else another sans-serif.
 QFont SansSerif(qreal points, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("DejaVu Sans")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
-// The About box's default button carries a black border.
-void ColourButton(QPushButton* button, const QColor& colour) {
-  SetButtonColour(button, colour, QStringLiteral("QPushButton:default { border-color: black; }"));
+  return LookFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("DejaVu Sans")},
+                  points, bold);
 }
 
 // The description's phrases are kept apart by runs of blanks, one phrase to a line. Where
@@ -60,7 +48,6 @@ void FitPhrasesToWidth(QLabel* label) {
 
 const QColor kYellow(255, 255, 0);
 const QColor kBlue(0, 0, 255);
-const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(128, 128, 128);
 
@@ -80,10 +67,8 @@ About::About()
   setGeometry(Twips(5925, 4275, 3735, 2235));
   setFixedSize(size());
   // The usual font of such a box, for every control that names none of its own.
-  setFont(SansSerif(8.25, false));
-
-  QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
-  if (style) style->setParent(this);
+  const QFont font = SansSerif(8.25, false);
+  setFont(font);
 
   // Created in tab order.
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -95,64 +80,64 @@ About::About()
   Line1[0] = new QWidget(this);
   Line1[1] = new QWidget(this);
 
-  struct Control {
-    QWidget* w;
-    const char* name;
-    QRect place;
-  };
   const Control controls[] = {
-      {cmdOK, "cmdOK", Twips(2040, 1800, 1260, 345)},
-      {picIcon, "picIcon", Twips(240, 120, 540, 540)},
-      {cmdSysInfo, "cmdSysInfo", Twips(120, 1800, 1245, 345)},
-      {lblDescription, "lblDescription", Twips(240, 840, 3285, 810)},
-      {lblTitle, "lblTitle", Twips(1440, 120, 1725, 360)},
-      {lblVersion, "lblVersion", Twips(1080, 480, 1965, 225)},
+      {cmdOK,
+       "cmdOK",
+       Twips(2040, 1800, 1260, 345),
+       font,
+       {},
+       QStringLiteral("Close the About box"),
+       kYellow},
+      {picIcon, "picIcon", Twips(240, 120, 540, 540), font, QStringLiteral("Zelvar icon"),
+       QStringLiteral("The application's icon"), kBlue},
+      {cmdSysInfo,
+       "cmdSysInfo",
+       Twips(120, 1800, 1245, 345),
+       font,
+       {},
+       QStringLiteral("Start the System Information program"),
+       kYellow},
+      {lblDescription, "lblDescription", Twips(240, 840, 3285, 810), font, {}, {}, {}},
+      {lblTitle, "lblTitle", Twips(1440, 120, 1725, 360), SansSerif(9.75, true), {}, {}, {}},
+      {lblVersion, "lblVersion", Twips(1080, 480, 1965, 225), SansSerif(8.25, true), {}, {}, {}},
       // The two lines at the height 1680 twips, past the right edge: a 2-pixel white line
       // from 105 twips, and over its upper row a 1-pixel grey one from 120 twips.
-      {Line1[0], "Line1",
-       QRect(105 / kTwipsPerPixel, 1680 / kTwipsPerPixel, (5654 - 105) / kTwipsPerPixel, 2)},
-      {Line1[1], "Line1",
-       QRect(120 / kTwipsPerPixel, 1680 / kTwipsPerPixel, (5684 - 120) / kTwipsPerPixel, 1)},
+      {Line1[0],
+       "Line1",
+       QRect(105 / kTwipsPerPixel, 1680 / kTwipsPerPixel, (5654 - 105) / kTwipsPerPixel, 2),
+       font,
+       {},
+       {},
+       kWhite},
+      {Line1[1],
+       "Line1",
+       QRect(120 / kTwipsPerPixel, 1680 / kTwipsPerPixel, (5684 - 120) / kTwipsPerPixel, 1),
+       font,
+       {},
+       {},
+       kGrey},
   };
-  for (const Control& c : controls) {
-    c.w->setObjectName(QLatin1String(c.name));
-    c.w->setGeometry(c.place);
-    if (style) c.w->setStyle(style);
-  }
+  BuildControls(controls);
   for (int i = 0; i < 2; ++i) Line1[i]->setProperty("Index", i);
-  SetColour(Line1[0], QPalette::Window, kWhite);
-  SetColour(Line1[1], QPalette::Window, kGrey);
-  for (QWidget* line : Line1) line->setAutoFillBackground(true);
 
   // The icon in a sunken box of its own colour, 32 x 32 pixels inside a 2-pixel frame.
   picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   picIcon->setLineWidth(2);
   picIcon->setAlignment(Qt::AlignCenter);
   picIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-  SetColour(picIcon, QPalette::Window, kBlue);
-  picIcon->setAutoFillBackground(true);
   picIcon->setFocusPolicy(Qt::TabFocus);
 
-  lblTitle->setFont(SansSerif(9.75, true));
-  lblVersion->setFont(SansSerif(8.25, true));
-  SetColour(lblTitle, QPalette::WindowText, kBlack);
-  SetColour(lblDescription, QPalette::WindowText, kBlack);
   for (QLabel* label : {lblTitle, lblVersion, lblDescription}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
   }
 
-  ColourButton(cmdOK, kYellow);
-  ColourButton(cmdSysInfo, kYellow);
   // OK is the default button; Enter presses the System Info button instead while that
   // has the focus. Esc rejects the dialog, which closes it as OK does.
   cmdOK->setDefault(true);
   cmdOK->setAutoDefault(true);
   cmdSysInfo->setAutoDefault(true);
-  picIcon->setAccessibleName(QStringLiteral("Zelvar icon"));
-  cmdOK->setAccessibleDescription(QStringLiteral("Close the About box"));
-  cmdSysInfo->setAccessibleDescription(QStringLiteral("Start the System Information program"));
 
   setTabOrder(cmdOK, picIcon);
   setTabOrder(picIcon, cmdSysInfo);

@@ -9,11 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 #include <utility>
 
 #include "main_window/dither.h"
@@ -29,21 +26,7 @@ constexpr int kLimit = 50;
 
 // Tahoma where it is installed, else another bold sans-serif.
 QFont BoldFont(qreal points) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-  // Digits and Latin letters need no complex shaping; skipping it makes laying out the
-  // boxes' text on every keystroke much cheaper.
-  font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
-  font.setPointSizeF(points);
-  font.setBold(true);
-  return font;
-}
-
-// The main window's buttons show the focus with a dotted line inside.
-void ColourButton(QPushButton* button, const QColor& colour) {
-  SetButtonColour(button, colour,
-                  QStringLiteral("QPushButton:focus { outline: 1px dotted black; }"));
-  button->setAutoDefault(false);
+  return LookFont({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}, points, true);
 }
 
 const QColor kRed(255, 0, 0);
@@ -71,63 +54,40 @@ Main::Main(QString logFolder, QWidget* parent)
   Label1 = new QLabel(QStringLiteral("DEC:"), this);
   Label2 = new QLabel(QStringLiteral("HEX:"), this);
 
-  struct Control {
-    QWidget* w;
-    const char* name;
-    QRect place;
-    qreal points;
-  };
-  // A style that paints the boxes in their own colours on every system, with the classic
-  // sunken frame: much cheaper to repaint on every keystroke than a rounded, antialiased
-  // one. Made after the controls, so that it outlives them.
-  QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
-  if (style) style->setParent(this);
   const Control controls[] = {
-      {Label1, "Label1", Twips(120, 120, 615, 255), 9.75},
-      {Label2, "Label2", Twips(120, 480, 615, 255), 9.75},
-      {TextDec, "TextDec", Twips(720, 120, 2895, 285), 8.25},
-      {TextHex, "TextHex", Twips(720, 480, 2895, 285), 8.25},
-      {Command1, "Command1", Twips(3690, 90, 735, 300), 8.25},
-      {Command2, "Command2", Twips(3720, 435, 735, 300), 8.25},
-      {Command3, "Command3", Twips(4680, 90, 735, 300), 8.25},
-      {Command4, "Command4", Twips(4680, 450, 735, 300), 8.25},
+      {Label1, "Label1", Twips(120, 120, 615, 255), BoldFont(9.75), {}, {}, {}},
+      {Label2, "Label2", Twips(120, 480, 615, 255), BoldFont(9.75), {}, {}, {}},
+      {TextDec, "TextDec", Twips(720, 120, 2895, 285), BoldFont(8.25),
+       QStringLiteral("Decimal number"),
+       QStringLiteral("Whole number in decimal, up to 50 digits; the hexadecimal box follows it"),
+       kRed},
+      {TextHex, "TextHex", Twips(720, 480, 2895, 285), BoldFont(8.25),
+       QStringLiteral("Hexadecimal number"),
+       QStringLiteral("Whole number in hexadecimal; the decimal box follows it"), kYellow},
+      {Command1, "Command1", Twips(3690, 90, 735, 300), BoldFont(8.25),
+       QStringLiteral("Copy the decimal number"),
+       QStringLiteral("Put the decimal number on the clipboard"), kRed},
+      {Command2, "Command2", Twips(3720, 435, 735, 300), BoldFont(8.25),
+       QStringLiteral("Copy the hexadecimal number"),
+       QStringLiteral("Put the hexadecimal number on the clipboard"), kYellow},
+      {Command3, "Command3", Twips(4680, 90, 735, 300), BoldFont(8.25),
+       QStringLiteral("About Zelvar"), QStringLiteral("Show the version and description of Zelvar"),
+       kGreen},
+      {Command4, "Command4", Twips(4680, 450, 735, 300), BoldFont(8.25),
+       QStringLiteral("Exit Zelvar"), QStringLiteral("Close every Zelvar window and quit"), kGreen},
   };
-  for (const Control& c : controls) {
-    c.w->setObjectName(QLatin1String(c.name));
-    c.w->setGeometry(c.place);
-    c.w->setFont(BoldFont(c.points));
-    if (style) c.w->setStyle(style);
-  }
+  BuildControls(controls);
 
   for (QLabel* label : {Label1, Label2}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
   }
-  SetColour(TextDec, QPalette::Base, kRed);
-  SetColour(TextHex, QPalette::Base, kYellow);
   // The boxes paint every pixel of their own (frame and face), so the gradient under
   // them need not be painted again on every keystroke.
   TextDec->setAttribute(Qt::WA_OpaquePaintEvent);
   TextHex->setAttribute(Qt::WA_OpaquePaintEvent);
-  ColourButton(Command1, kRed);
-  ColourButton(Command2, kYellow);
-  ColourButton(Command3, kGreen);
-  ColourButton(Command4, kGreen);
-
-  TextDec->setAccessibleName(QStringLiteral("Decimal number"));
-  TextHex->setAccessibleName(QStringLiteral("Hexadecimal number"));
-  Command1->setAccessibleName(QStringLiteral("Copy the decimal number"));
-  Command2->setAccessibleName(QStringLiteral("Copy the hexadecimal number"));
-  Command3->setAccessibleName(QStringLiteral("About Zelvar"));
-  Command4->setAccessibleName(QStringLiteral("Exit Zelvar"));
-  TextDec->setAccessibleDescription(
-      QStringLiteral("Whole number in decimal, up to 50 digits; the hexadecimal box follows it"));
-  TextHex->setAccessibleDescription(
-      QStringLiteral("Whole number in hexadecimal; the decimal box follows it"));
-  Command1->setAccessibleDescription(QStringLiteral("Put the decimal number on the clipboard"));
-  Command2->setAccessibleDescription(QStringLiteral("Put the hexadecimal number on the clipboard"));
-  Command3->setAccessibleDescription(QStringLiteral("Show the version and description of Zelvar"));
-  Command4->setAccessibleDescription(QStringLiteral("Close every Zelvar window and quit"));
+  for (QPushButton* button : {Command1, Command2, Command3, Command4})
+    button->setAutoDefault(false);
 
   connect(TextDec, &QLineEdit::textChanged, this, [this] { TextDec_Change(); });
   connect(TextHex, &QLineEdit::textChanged, this, [this] { TextHex_Change(); });

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
+#include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <span>
 
-class QPushButton;
+class QStyle;
 class QWidget;
 
 namespace zelvar {
@@ -17,11 +19,32 @@ inline constexpr int kTwipsPerPixel = 15;
 // A rectangle given in twips, in logical pixels.
 QRect Twips(int left, int top, int width, int height);
 
-// Sets one colour role of a widget's palette.
-void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
+// The first of `families` that is installed, else any sans-serif, at `points`. Wine's free
+// Tahoma is made known to the application on the first call where it is installed, since
+// it lies outside the folders the system searches for fonts.
+QFont LookFont(const QStringList& families, qreal points, bool bold);
 
-// A raised button whose face is exactly its colour (styles shade faces otherwise), sunken
-// while pressed; `extraRules` adds style-sheet rules of the window's own.
-void SetButtonColour(QPushButton* button, const QColor& colour, const QString& extraRules);
+// The style that paints the controls of both windows in their own colours on every system,
+// with the classic sunken frame (much cheaper to repaint on every keystroke than a rounded,
+// antialiased one). One object, owned by the application, for both windows.
+QStyle* LookStyle();
+
+// One control of a window as its window builds it.
+struct Control {
+  QWidget* widget;
+  const char* name;  // the object name, which the focus guard and the tests read
+  QRect place;
+  QFont font;
+  QString accessibleName;  // empty: the control's own text is read out
+  QString accessibleDescription;
+  QColor colour;  // the face (box, button, picture or line); invalid: transparent
+};
+
+// Names, places and dresses each control in the shared style. Every control gets fixed
+// text colours that read on its fixed face or on the gradient under any colour scheme:
+// black text and caret, white on navy for a selection, dark grey when disabled. A button
+// is drawn raised in exactly its colour and sunken while pressed; it shows the focus with
+// a dotted line and, as a default button, a black border.
+void BuildControls(std::span<const Control> controls);
 
 }  // namespace zelvar

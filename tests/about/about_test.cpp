@@ -189,11 +189,11 @@ class AboutTest : public QObject {
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
     const QImage image = box->grab().toImage();
-    // A pixel inside the control but off its text, frame and picture; on a line its lower
-    // row, which the other line does not cover.
+    // A pixel inside the control but off its text, frame, focus line and picture; on a line
+    // its lower row, which the other line does not cover.
     const QPoint probe =
         place.topLeft() + (place.height() <= 2 ? QPoint(40, place.height() - 1)
-                                               : QPoint(place.width() - 4, place.height() / 2));
+                                               : QPoint(place.width() - 7, place.height() / 2));
     if (colour.isValid()) {
       QCOMPARE(image.pixelColor(probe), colour);
     } else {
