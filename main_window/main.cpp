@@ -128,6 +128,9 @@ void Main::TextDec_Change() {
   TextDec->setText(QString::fromStdString(CleanDec(text)));
   TextDec->setCursorPosition(TextDec->text().size());
   TextHex->setText(QString::fromStdString(ToHex(TextDec->text().toStdString(), tables_)));
+  // The box that follows shows its number from the first digit, as a box whose text the
+  // program sets does on Windows; Qt would leave it scrolled to the last one.
+  TextHex->setCursorPosition(0);
   if (BackConvert(TextHex->text().toStdString()) != TextDec->text().toStdString()) WriteLog();
 }
 
@@ -141,6 +144,7 @@ void Main::TextHex_Change() {
   TextHex->setText(QString::fromStdString(CleanHex(text)));
   TextHex->setCursorPosition(TextHex->text().size());
   TextDec->setText(QString::fromStdString(ToDec(TextHex->text().toStdString(), tables_)));
+  TextDec->setCursorPosition(0);
 }
 
 std::string Main::BackConvert(const std::string& hex) const { return ToDec(hex, tables_); }

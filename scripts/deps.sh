@@ -23,6 +23,8 @@ need_packages() {
     "${missing[@]}"
 }
 
+# What the program needs to run as it should: Wine's free Tahoma, the windows' font.
+RUN_PACKAGES=(fonts-wine)
 # What building the program and its tests needs.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -164,6 +165,8 @@ class MainWindowTest : public QObject {
     QVERIFY(font.bold());
     QVERIFY2(font.family() == "Tahoma" || font.family() == "DejaVu Sans",
              qPrintable(font.family()));
+    // Wine's Tahoma, where it is installed, though it lies outside the system's font folders.
+    if (QFile::exists("/usr/share/wine/fonts/tahomabd.ttf")) QCOMPARE(font.family(), "Tahoma");
     QCOMPARE(w->accessibleName(), accessibleName);
     if (auto* label = qobject_cast<QLabel*>(w)) {
       QCOMPARE(label->text(), caption);
@@ -219,6 +222,38 @@ class MainWindowTest : public QObject {
       box->setFocus(Qt::OtherFocusReason);
       QCOMPARE(box->selectedText(), box->text());
     }
+  }
+
+  // After a change, the box typed into shows the end of its number with the caret there,
+  // and the other box its number from the first digit: both too long for their box here.
+  void fullBoxesShowTheirEnds_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("fifty decimal digits") << "TextDec" << QString(50, '9');
+    QTest::newRow("fifty hexadecimal digits") << "TextHex" << QString(50, 'F');
+  }
+  void fullBoxesShowTheirEnds() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QLineEdit* target = Box(box);
+    QLineEdit* other = target == Dec() ? Hex() : Dec();
+    target->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(target, typed);
+    QCOMPARE(target->text(), typed);
+    QVERIFY2(other->text().size() > 40, qPrintable(other->text()));
+    // Qt keeps the caret in view, scrolling the text as it paints the box: where the caret
+    // stands shows which end of the text is seen.
+    window_->grab();
+    auto caretInView = [](QLineEdit* b) {
+      const QRect caret = b->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+      return !caret.isEmpty() && b->rect().contains(caret.center());
+    };
+    QVERIFY2(QFontMetrics(other->font()).horizontalAdvance(other->text()) > other->width(),
+             "the other box is not full: the test shows nothing");
+    QCOMPARE(target->cursorPosition(), typed.size());
+    QVERIFY(caretInView(target));
+    QCOMPARE(other->cursorPosition(), 0);
+    QVERIFY(caretInView(other));
   }
 
   void editing_data() {
