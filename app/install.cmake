@@ -11,7 +11,9 @@ if(UNIX AND NOT APPLE)
   set(_icons "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
   install(FILES "${CMAKE_CURRENT_LIST_DIR}/desktop/zelvar.desktop"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-  install(FILES "${CMAKE_CURRENT_LIST_DIR}/desktop/${ZELVAR_APP_ID}.metainfo.xml"
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/desktop/${ZELVAR_APP_ID}.metainfo.xml.in"
+                 "${CMAKE_CURRENT_BINARY_DIR}/generated/${ZELVAR_APP_ID}.metainfo.xml" @ONLY)
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/generated/${ZELVAR_APP_ID}.metainfo.xml"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
   install(FILES "${CMAKE_CURRENT_LIST_DIR}/icons/zelvar.png"
           DESTINATION "${_icons}/32x32/apps")
@@ -19,14 +21,14 @@ if(UNIX AND NOT APPLE)
           DESTINATION "${_icons}/scalable/apps")
 endif()
 
-# Packaging. The four-part project version is the package version (1.3.0.5).
+# Packaging. The four-part project version is the package version.
 set(CPACK_PACKAGE_NAME "zelvar")
 set(CPACK_PACKAGE_VENDOR "Zelvar developers")
 set(CPACK_PACKAGE_CONTACT "Zelvar developers <zelvar@example.org>")
-set(CPACK_PACKAGE_VERSION "${CMAKE_PROJECT_VERSION}")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "converter between decimal and hexadecimal for numbers of up to 50 digits")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Zelvar")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "${ZELVAR_TITLE}")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

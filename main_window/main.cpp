@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <utility>
 
+#include "about/version.h"
 #include "main_window/dither.h"
 #include "main_window/number_forms_ui.h"
 #include "main_window/window_look.h"
@@ -41,7 +42,7 @@ Main::Main(QString logFolder, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       logFolder_(std::move(logFolder)) {
   if (!logFolder_.endsWith(QLatin1Char('/'))) logFolder_ += QLatin1Char('/');
-  setWindowTitle(QStringLiteral("Zelvar"));
+  setWindowTitle(QString::fromUtf8(version::kTitle));
   setFixedSize(Twips(0, 0, 5490, 855).size());
 
   // Created in tab order, so the focus chain needs no reordering afterwards.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "about/version.h"
 #include "main_window/number_forms.h"
 
 namespace zelvar {
@@ -51,7 +52,7 @@ void NumberFormsUi::PasteNumber(QLineEdit& box) {
   const PastedNumber number =
       ParsePastedNumber(QGuiApplication::clipboard()->text().toStdString(), base);
   if (!number.Accepted()) {
-    QMessageBox refusal(QMessageBox::Warning, QStringLiteral("Zelvar"),
+    QMessageBox refusal(QMessageBox::Warning, QString::fromUtf8(version::kTitle),
                         QString::fromStdString(number.Refusal), QMessageBox::Ok, box.window());
     refusal.exec();
     return;

@@ -9,7 +9,9 @@ need_packages desktop-file-utils appstream dpkg-dev file
 
 build="${ZELVAR_BUILD:-build}-pkg"
 app_id=io.github.zelvar.Zelvar
-version=1.3.0.5
+# The version and the title come from the CMake project, as everything else takes them.
+version=$(sed -n 's/^project(zelvar VERSION \([0-9.]*\)[ )].*/\1/p' CMakeLists.txt)
+title=$(sed -n 's/^set(ZELVAR_TITLE "\(.*\)")$/\1/p' CMakeLists.txt)
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 
@@ -17,6 +19,7 @@ fail() {
   echo "packaging: $*" >&2
   exit 1
 }
+[ -n "$version" ] && [ -n "$title" ] || fail "no project version or ZELVAR_TITLE in CMakeLists.txt"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DBUILD_TESTING=OFF -DZELVAR_BENCH=OFF
@@ -51,6 +54,10 @@ desktop-file-validate "$root/share/applications/zelvar.desktop"
 grep -qx 'Categories=Utility;' "$root/share/applications/zelvar.desktop" ||
   fail "the menu entry is not in the Utility category"
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml"
+grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the AppStream metadata does not name the release $version"
+grep -q "<name>$title</name>" "$root/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the AppStream metadata does not name $title"
 
 echo "-- Debian package"
 rm -f "$build"/zelvar_*.deb
