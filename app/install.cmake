@@ -1,25 +1,10 @@
 # Install rules and the Debian package for the zelvar executable.
-#   cmake --install <build> [--prefix /usr]   the program, its menu entry, icons, metadata
+#   cmake --install <build> [--prefix /usr]   the program, its manual page, menu entry,
+#                                             icons and metadata
 #   cpack -G DEB (in <build>)                 zelvar_<version>_<arch>.deb
 include(GNUInstallDirs)
 
 set(ZELVAR_APP_ID "io.github.zelvar.Zelvar")
-
-install(TARGETS zelvar RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-
-if(UNIX AND NOT APPLE)
-  set(_icons "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
-  install(FILES "${CMAKE_CURRENT_LIST_DIR}/desktop/zelvar.desktop"
-          DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-  configure_file("${CMAKE_CURRENT_LIST_DIR}/desktop/${ZELVAR_APP_ID}.metainfo.xml.in"
-                 "${CMAKE_CURRENT_BINARY_DIR}/generated/${ZELVAR_APP_ID}.metainfo.xml" @ONLY)
-  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/generated/${ZELVAR_APP_ID}.metainfo.xml"
-          DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-  install(FILES "${CMAKE_CURRENT_LIST_DIR}/icons/zelvar.png"
-          DESTINATION "${_icons}/32x32/apps")
-  install(FILES "${CMAKE_CURRENT_LIST_DIR}/icons/zelvar.svg"
-          DESTINATION "${_icons}/scalable/apps")
-endif()
 
 # Packaging. The four-part project version is the package version.
 set(CPACK_PACKAGE_NAME "zelvar")
@@ -31,11 +16,41 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "${ZELVAR_TITLE}")
 set(CPACK_STRIP_FILES ON)
 
+install(TARGETS zelvar RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+if(UNIX AND NOT APPLE)
+  set(_gen "${CMAKE_CURRENT_BINARY_DIR}/generated")
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/desktop/${ZELVAR_APP_ID}.metainfo.xml.in"
+                 "${_gen}/${ZELVAR_APP_ID}.metainfo.xml" @ONLY)
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/zelvar.1.in" "${_gen}/zelvar.1" @ONLY)
+  # Compressed as Debian wants them: no name and no time stamp in the gzip header.
+  find_program(ZELVAR_GZIP gzip REQUIRED)
+  foreach(_doc zelvar.1)
+    add_custom_command(OUTPUT "${_gen}/${_doc}.gz"
+                       COMMAND "${ZELVAR_GZIP}" -9 -n -k -f "${_gen}/${_doc}"
+                       DEPENDS "${_gen}/${_doc}" VERBATIM)
+  endforeach()
+  add_custom_target(zelvar_docs ALL DEPENDS "${_gen}/zelvar.1.gz")
+
+  set(_icons "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+  install(FILES "${_gen}/zelvar.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  install(FILES "${CMAKE_CURRENT_LIST_DIR}/desktop/zelvar.desktop"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  install(FILES "${_gen}/${ZELVAR_APP_ID}.metainfo.xml"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+  install(FILES "${CMAKE_CURRENT_LIST_DIR}/icons/zelvar.png"
+          DESTINATION "${_icons}/32x32/apps")
+  install(FILES "${CMAKE_CURRENT_LIST_DIR}/icons/zelvar.svg"
+          DESTINATION "${_icons}/scalable/apps")
+endif()
+
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # Run-time dependencies come from dpkg-shlibdeps (dpkg-dev) over the executable.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (the boxes' context menu) in the user's language; English without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # CPack puts the summary on the first line itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Type into the DEC box or the HEX box, and after every keystroke the other box

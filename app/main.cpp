@@ -1,14 +1,28 @@
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 
 #include "about/show_about.h"
 #include "about/version.h"
+#include "app/command_line.h"
 #include "main_window/main.h"
 
 int main(int argc, char* argv[]) {
+  QCoreApplication::setApplicationName(QString::fromUtf8(zelvar::version::kTitle));
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(zelvar::version::kVersion));
+
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // The help and the version are printed without a display: a GUI application object
+  // would need one before it could read its arguments.
+  if (zelvar::AsksOnlyForText(arguments)) {
+    QCoreApplication app(argc, argv);
+    zelvar::ProcessCommandLine(app);
+    return 0;
+  }
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(zelvar::version::kTitle));
-  QApplication::setApplicationVersion(QString::fromUtf8(zelvar::version::kVersion));
+  zelvar::ProcessCommandLine(app);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelvar/zelvar.png")));
   // Ties the window to its menu entry, so desktops show the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zelvar"));

@@ -23,10 +23,13 @@ need_packages() {
     "${missing[@]}"
 }
 
-# What the program needs to run as it should: Wine's free Tahoma, the windows' font.
-RUN_PACKAGES=(fonts-wine)
+# What the program needs to run as it should: Wine's free Tahoma, the windows' font, and
+# Qt's own texts in the user's language.
+RUN_PACKAGES=(fonts-wine qt6-translations-l10n)
 # What building the program and its tests needs.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev)
+# groff checks the manual page.
+TEST_PACKAGES+=(groff-base)
 # A private X server and X clients for the test of a clipboard owned by another program.
 TEST_PACKAGES+=(xvfb xclip xdotool)

@@ -39,6 +39,7 @@ echo "-- install tree"
 DESTDIR="$stage" cmake --install "$build"
 root="$stage/usr"
 for f in bin/zelvar \
+  share/man/man1/zelvar.1.gz \
   share/applications/zelvar.desktop \
   share/icons/hicolor/32x32/apps/zelvar.png \
   share/icons/hicolor/scalable/apps/zelvar.svg \
@@ -58,6 +59,8 @@ grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.x
   fail "the AppStream metadata does not name the release $version"
 grep -q "<name>$title</name>" "$root/share/metainfo/$app_id.metainfo.xml" ||
   fail "the AppStream metadata does not name $title"
+zcat "$root/share/man/man1/zelvar.1.gz" | grep -q "^\.TH ZELVAR 1 .*\"$title $version\"" ||
+  fail "the manual page is not for $title $version"
 
 echo "-- Debian package"
 rm -f "$build"/zelvar_*.deb
@@ -79,6 +82,8 @@ for lib in libqt6widgets6 libqt6core6 libc6; do
 done
 contents=$(dpkg-deb -c "$deb")
 grep -q ' \./usr/bin/zelvar$' <<<"$contents" || fail "the package lacks /usr/bin/zelvar"
+grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  fail "the package does not recommend Qt's translations"
 
 echo "-- install, start and remove the package"
 # One package test at a time on a machine, and wait for any other apt-get to finish.
@@ -91,6 +96,9 @@ fi
 "${apt[@]}" install -y -qq --no-install-recommends "$deb"
 installed=1
 [ -x /usr/bin/zelvar ] || fail "/usr/bin/zelvar is missing after the install"
+installed_version=$(env -u DISPLAY LC_ALL=C.UTF-8 timeout 20 /usr/bin/zelvar --version)
+[ "$installed_version" = "$title $version" ] ||
+  fail "the installed zelvar --version says '$installed_version', not '$title $version'"
 
 # Start it the way the menu does: the entry's Exec command, without field codes.
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/zelvar.desktop | head -n 1)
