@@ -1,6 +1,6 @@
 # Install rules and the Debian package for the zelvar executable.
 #   cmake --install <build> [--prefix /usr]   the program, its manual page, menu entry,
-#                                             icons and metadata
+#                                             icons, metadata and the package's papers
 #   cpack -G DEB (in <build>)                 zelvar_<version>_<arch>.deb
 include(GNUInstallDirs)
 
@@ -19,21 +19,36 @@ set(CPACK_STRIP_FILES ON)
 install(TARGETS zelvar RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 if(UNIX AND NOT APPLE)
+  # A stripped install (cpack, cmake --install --strip) also drops the compilers' notes,
+  # as Debian's own packages do.
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:zelvar>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+
+  include("${PROJECT_SOURCE_DIR}/cmake/rfc2822_date.cmake")
+  zelvar_rfc2822_date(ZELVAR_RELEASE_DATE_RFC2822 "${ZELVAR_RELEASE_DATE}")
+
   set(_gen "${CMAKE_CURRENT_BINARY_DIR}/generated")
   configure_file("${CMAKE_CURRENT_LIST_DIR}/desktop/${ZELVAR_APP_ID}.metainfo.xml.in"
                  "${_gen}/${ZELVAR_APP_ID}.metainfo.xml" @ONLY)
   configure_file("${CMAKE_CURRENT_LIST_DIR}/zelvar.1.in" "${_gen}/zelvar.1" @ONLY)
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in" "${_gen}/changelog" @ONLY)
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in" "${_gen}/copyright" @ONLY)
   # Compressed as Debian wants them: no name and no time stamp in the gzip header.
   find_program(ZELVAR_GZIP gzip REQUIRED)
-  foreach(_doc zelvar.1)
+  foreach(_doc zelvar.1 changelog)
     add_custom_command(OUTPUT "${_gen}/${_doc}.gz"
                        COMMAND "${ZELVAR_GZIP}" -9 -n -k -f "${_gen}/${_doc}"
                        DEPENDS "${_gen}/${_doc}" VERBATIM)
   endforeach()
-  add_custom_target(zelvar_docs ALL DEPENDS "${_gen}/zelvar.1.gz")
+  add_custom_target(zelvar_docs ALL DEPENDS "${_gen}/zelvar.1.gz" "${_gen}/changelog.gz")
 
   set(_icons "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
   install(FILES "${_gen}/zelvar.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  install(FILES "${_gen}/copyright" "${_gen}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
   install(FILES "${CMAKE_CURRENT_LIST_DIR}/desktop/zelvar.desktop"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${_gen}/${ZELVAR_APP_ID}.metainfo.xml"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Packaging stage: a Release build installed into a scratch folder, the menu entry and
-# the AppStream metadata checked with their validators, the Debian package built and
-# its control data read, then the package installed, started and removed again.
+# the AppStream metadata checked with their validators, the Debian package built, its
+# control data read and lintian run over it, then the package installed, started and
+# removed again.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/deps.sh
-need_packages desktop-file-utils appstream dpkg-dev file
+need_packages desktop-file-utils appstream dpkg-dev file lintian binutils
 
 build="${ZELVAR_BUILD:-build}-pkg"
 app_id=io.github.zelvar.Zelvar
@@ -40,6 +41,8 @@ DESTDIR="$stage" cmake --install "$build"
 root="$stage/usr"
 for f in bin/zelvar \
   share/man/man1/zelvar.1.gz \
+  share/doc/zelvar/copyright \
+  share/doc/zelvar/changelog.gz \
   share/applications/zelvar.desktop \
   share/icons/hicolor/32x32/apps/zelvar.png \
   share/icons/hicolor/scalable/apps/zelvar.svg \
@@ -59,6 +62,9 @@ grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.x
   fail "the AppStream metadata does not name the release $version"
 grep -q "<name>$title</name>" "$root/share/metainfo/$app_id.metainfo.xml" ||
   fail "the AppStream metadata does not name $title"
+zcat "$root/share/doc/zelvar/changelog.gz" >"$stage/changelog"
+[ "$(dpkg-parsechangelog -l "$stage/changelog" -S Version)" = "$version" ] ||
+  fail "the changelog's latest entry is not for $version"
 zcat "$root/share/man/man1/zelvar.1.gz" | grep -q "^\.TH ZELVAR 1 .*\"$title $version\"" ||
   fail "the manual page is not for $title $version"
 
@@ -84,6 +90,29 @@ contents=$(dpkg-deb -c "$deb")
 grep -q ' \./usr/bin/zelvar$' <<<"$contents" || fail "the package lacks /usr/bin/zelvar"
 grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$(dpkg-deb -f "$deb" Recommends)" ||
   fail "the package does not recommend Qt's translations"
+
+# The program as the package carries it: bound at start-up with read-only relocations and
+# without a library search path of its own.
+unpacked="$stage/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+program="$unpacked/usr/bin/zelvar"
+dynamic=$(readelf -d "$program")
+headers=$(readelf -l "$program")
+grep -q 'BIND_NOW' <<<"$dynamic" || fail "the program is not linked with -z now"
+grep -q 'GNU_RELRO' <<<"$headers" || fail "the program has no read-only relocations"
+if grep -Eq 'RPATH|RUNPATH' <<<"$dynamic"; then
+  fail "the program has a library search path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
+fi
+
+echo "-- lintian"
+# Errors and warnings fail; so do the notes on hardening and on the .comment section,
+# which lintian gives only as information.
+report=$(lintian --fail-on error,warning --info "$deb" 2>&1) && lintian_rc=0 || lintian_rc=$?
+echo "$report"
+[ "$lintian_rc" -eq 0 ] || fail "lintian reports errors or warnings (exit status $lintian_rc)"
+if grep -Eq 'hardening-no-|binary-has-unneeded-section' <<<"$report"; then
+  fail "lintian finds the program not hardened or not fully stripped"
+fi
 
 echo "-- install, start and remove the package"
 # One package test at a time on a machine, and wait for any other apt-get to finish.
