@@ -36,11 +36,12 @@ const QColor kGreen(0, 255, 0);
 
 }  // namespace
 
-Main::Main(QString logFolder, QWidget* parent)
+Main::Main(QString logFolder, BackCheck check, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      logFolder_(std::move(logFolder)) {
+      logFolder_(std::move(logFolder)),
+      check_(std::move(check)) {
   if (!logFolder_.endsWith(QLatin1Char('/'))) logFolder_ += QLatin1Char('/');
   setWindowTitle(QString::fromUtf8(version::kTitle));
   setFixedSize(Twips(0, 0, 5490, 855).size());
@@ -132,7 +133,14 @@ void Main::TextDec_Change() {
   // The box that follows shows its number from the first digit, as a box whose text the
   // program sets does on Windows; Qt would leave it scrolled to the last one.
   TextHex->setCursorPosition(0);
-  if (BackConvert(TextHex->text().toStdString()) != TextDec->text().toStdString()) WriteLog();
+  const std::string hex = TextHex->text().toStdString();
+  const std::string back = check_.convert ? check_.convert(hex) : ToDec(hex, tables_);
+  if (back == TextDec->text().toStdString()) return;
+  if (check_.report) {
+    check_.report();
+  } else {
+    WriteLog();
+  }
 }
 
 void Main::TextHex_Change() {
@@ -147,8 +155,6 @@ void Main::TextHex_Change() {
   TextDec->setText(QString::fromStdString(ToDec(TextHex->text().toStdString(), tables_)));
   TextDec->setCursorPosition(0);
 }
-
-std::string Main::BackConvert(const std::string& hex) const { return ToDec(hex, tables_); }
 
 void Main::WriteLog() {
   const QString first = QStringLiteral(

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
@@ -12,6 +13,15 @@ class QPushButton;
 
 namespace zelvar {
 
+// The round-trip check of every decimal entry, open to the fault tests: a part left empty
+// is the window's own.
+struct BackCheck {
+  // Converts the hexadecimal result back to decimal; ToDec when empty.
+  std::function<std::string(const std::string& hex)> convert;
+  // Called on each mismatch in place of WriteLog.
+  std::function<void()> report;
+};
+
 // Main: the converter window. Two boxes, TextDec and TextHex, kept in step by their
 // change handlers; a copy button beside each, an About button and an Exit button.
 class Main : public QWidget {
@@ -19,7 +29,7 @@ class Main : public QWidget {
 
  public:
   // logFolder: where WriteLog puts zelvar.log (ends with "/"; one is added if missing).
-  explicit Main(QString logFolder, QWidget* parent = nullptr);
+  explicit Main(QString logFolder, BackCheck check = {}, QWidget* parent = nullptr);
 
   // "C:/" on Windows, the user's home folder with a trailing "/" elsewhere.
   static QString DefaultLogFolder();
@@ -29,19 +39,16 @@ class Main : public QWidget {
   void aboutRequested();
 
  protected:
-  // The Change handlers of the two boxes, run on every textChanged of their box, nested
-  // when they write their own box.
-  virtual void TextDec_Change();
-  virtual void TextHex_Change();
-  // Warns the user of a failed back-check and writes both texts to zelvar.log.
-  virtual void WriteLog();
-  // The back-check's conversion of the hexadecimal text to decimal.
-  virtual std::string BackConvert(const std::string& hex) const;
-
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Load();
+  // The Change handlers of the two boxes, run on every textChanged of their box, nested
+  // when they write their own box.
+  void TextDec_Change();
+  void TextHex_Change();
+  // Warns the user of a failed back-check and writes both texts to zelvar.log.
+  void WriteLog();
   // The guard of the Change handlers: the name of this window's focus widget, which stays
   // set while another application is active.
   bool FocusIs(const QString& name) const;
@@ -50,6 +57,7 @@ class Main : public QWidget {
   void Command4_Click();
 
   QString logFolder_;
+  BackCheck check_;
   Tables tables_;
   QLabel* Label1;
   QLabel* Label2;

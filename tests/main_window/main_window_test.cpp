@@ -25,34 +25,9 @@
 
 namespace {
 
-// The window with counters on its handlers and a switch that makes the back-check's
-// conversion come out wrong.
-class CountingMain : public zelvar::Main {
- public:
-  using Main::Main;
-  int decRuns = 0;
-  int hexRuns = 0;
-  int logCalls = 0;
-  bool failBackConvert = false;
-  bool showReport = true;
-
- protected:
-  void TextDec_Change() override {
-    ++decRuns;
-    Main::TextDec_Change();
-  }
-  void TextHex_Change() override {
-    ++hexRuns;
-    Main::TextHex_Change();
-  }
-  void WriteLog() override {
-    ++logCalls;
-    if (showReport) Main::WriteLog();
-  }
-  std::string BackConvert(const std::string& hex) const override {
-    return Main::BackConvert(hex) + (failBackConvert ? "1" : "");
-  }
-};
+// A back conversion that never gives the decimal text again, so that every decimal entry
+// fails its check.
+std::string WrongBackConversion(const std::string&) { return "wrong"; }
 
 using zelvar::testing::BoxCloser;
 using zelvar::testing::Shown;
@@ -75,7 +50,23 @@ class MainWindowTest : public QObject {
 
  private:
   QTemporaryDir dir_;
-  std::unique_ptr<CountingMain> window_;
+  std::unique_ptr<zelvar::Main> window_;
+  int reports_ = 0;  // mismatches that the window reported through the check below
+
+  // Opens a fresh window on `folder` with the given round-trip check, active and ready.
+  bool Open(const QString& folder, zelvar::BackCheck check = {}) {
+    window_ = std::make_unique<zelvar::Main>(folder, std::move(check));
+    window_->show();
+    window_->activateWindow();
+    return QTest::qWaitForWindowActive(window_.get());
+  }
+  // Opens a window whose reports are counted in reports_ instead of shown.
+  bool OpenCounting(bool failBack) {
+    zelvar::BackCheck check;
+    if (failBack) check.convert = WrongBackConversion;
+    check.report = [this] { ++reports_; };
+    return Open(dir_.path(), std::move(check));
+  }
 
   QLineEdit* Box(const QString& name) { return window_->findChild<QLineEdit*>(name); }
   QLineEdit* Dec() { return Box("TextDec"); }
@@ -89,15 +80,11 @@ class MainWindowTest : public QObject {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
   }
 
-  void ResetCounters() { window_->decRuns = window_->hexRuns = window_->logCalls = 0; }
-
  private slots:
   void init() {
     QVERIFY(dir_.isValid());
-    window_ = std::make_unique<CountingMain>(dir_.path());
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    reports_ = 0;
+    QVERIFY(OpenCounting(false));
     QFile::remove(dir_.filePath("zelvar.log"));
   }
   void cleanup() { window_.reset(); }
@@ -107,7 +94,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(Hex()->text(), QString());  // not "0": nothing is converted at load
     QCOMPARE(window_->focusWidget(), Dec());
     QTRY_COMPARE(QApplication::focusWidget(), Dec());
-    QCOMPARE(window_->decRuns + window_->hexRuns, 0);
     QCOMPARE(window_->windowTitle(), QString("Zelvar"));
 #ifndef Q_OS_WIN
     QCOMPARE(zelvar::Main::DefaultLogFolder(), QDir::homePath() + "/");
@@ -347,7 +333,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(target->cursorPosition(), target->text().size());  // caret at the end
     QVERIFY(!target->hasSelectedText());
-    QCOMPARE(window_->logCalls, 0);
+    QCOMPARE(reports_, 0);
   }
 
   void nestedRuns_data() {
@@ -356,7 +342,7 @@ class MainWindowTest : public QObject {
     QTest::addColumn<bool>("failBack");
     QTest::addColumn<int>("decRuns");
     QTest::addColumn<int>("hexRuns");
-    QTest::addColumn<int>("logCalls");
+    QTest::addColumn<int>("reports");
     QTest::newRow("clean text, check fails") << "TextDec"
                                              << "5" << true << 1 << 1 << 1;
     QTest::newRow("cleaned text, check fails") << "TextDec"
@@ -377,20 +363,21 @@ class MainWindowTest : public QObject {
     QFETCH(bool, failBack);
     QFETCH(int, decRuns);
     QFETCH(int, hexRuns);
-    QFETCH(int, logCalls);
-    window_->failBackConvert = failBack;
-    window_->showReport = false;
+    QFETCH(int, reports);
+    QVERIFY(OpenCounting(failBack));
     Box(box)->setFocus(Qt::MouseFocusReason);
     QGuiApplication::clipboard()->setText(pasted);
-    ResetCounters();
+    // Each handler runs once for every textChanged of its box.
+    QSignalSpy decChanges(Dec(), &QLineEdit::textChanged);
+    QSignalSpy hexChanges(Hex(), &QLineEdit::textChanged);
     QTest::keyClick(Box(box), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(window_->decRuns, decRuns);
-    QCOMPARE(window_->hexRuns, hexRuns);
-    QCOMPARE(window_->logCalls, logCalls);
+    QCOMPARE(decChanges.count(), decRuns);
+    QCOMPARE(hexChanges.count(), hexRuns);
+    QCOMPARE(reports_, reports);
   }
 
   void report() {
-    window_->failBackConvert = true;
+    QVERIFY(Open(dir_.path(), {WrongBackConversion, {}}));
     BoxCloser closer;
     const QString log = dir_.filePath("zelvar.log");
     PasteInto(Dec(), "65535");
@@ -417,11 +404,7 @@ class MainWindowTest : public QObject {
 
   void unwritableLog() {
     const QString folder = dir_.filePath("missing/");
-    window_ = std::make_unique<CountingMain>(folder);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    window_->failBackConvert = true;
+    QVERIFY(Open(folder, {WrongBackConversion, {}}));
     BoxCloser closer;
     PasteInto(Dec(), "255");
     QCOMPARE(closer.shown.size(), 2);

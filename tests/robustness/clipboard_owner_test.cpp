@@ -20,15 +20,6 @@
 
 namespace {
 
-class CountingMain : public zelvar::Main {
- public:
-  using Main::Main;
-  int reports = 0;
-
- protected:
-  void WriteLog() override { ++reports; }
-};
-
 // Another program that owns the clipboard and serves `text` until it loses it.
 class ForeignOwner {
  public:
@@ -95,13 +86,16 @@ class ClipboardOwnerTest : public QObject {
   void ExpectUnchanged(const QString& dec, const QString& hex);
 
   QTemporaryDir logs_;
-  std::unique_ptr<CountingMain> window_;
+  std::unique_ptr<zelvar::Main> window_;
+  int reports_ = 0;  // mismatches of the round-trip check, counted instead of shown
   QLineEdit* dec_ = nullptr;
   QLineEdit* hex_ = nullptr;
 };
 
 void ClipboardOwnerTest::init() {
-  window_ = std::make_unique<CountingMain>(logs_.path());
+  reports_ = 0;
+  window_ =
+      std::make_unique<zelvar::Main>(logs_.path(), zelvar::BackCheck{{}, [this] { ++reports_; }});
   window_->show();
   window_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -124,7 +118,7 @@ void ClipboardOwnerTest::ExpectUnchanged(const QString& dec, const QString& hex)
   QCOMPARE(dec_->text(), dec);
   QCOMPARE(hex_->text(), hex);
   QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(dec_));
-  QCOMPARE(window_->reports, 0);
+  QCOMPARE(reports_, 0);
 }
 
 void ClipboardOwnerTest::pastesWhatAnotherOwnerServes() {

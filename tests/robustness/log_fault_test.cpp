@@ -23,16 +23,9 @@
 
 namespace {
 
-// The window with a back-check that always fails, so that every decimal entry reports.
-class FailingCheckMain : public zelvar::Main {
- public:
-  using Main::Main;
-
- protected:
-  std::string BackConvert(const std::string& hex) const override {
-    return Main::BackConvert(hex) + "1";
-  }
-};
+// A back conversion that never gives the decimal text again, so that every decimal entry
+// reports.
+std::string WrongBackConversion(const std::string&) { return "wrong"; }
 
 using zelvar::testing::BoxCloser;
 using zelvar::testing::Shown;
@@ -122,7 +115,7 @@ void LogFaultTest::fault() {
   }
   const QString before = Snapshot(watched);
 
-  FailingCheckMain window(folder);
+  zelvar::Main window(folder, {WrongBackConversion, {}});
   window.show();
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -31,16 +31,6 @@ using zelvar::reference::DecValue;
 using zelvar::reference::HexText;
 using zelvar::reference::HexValue;
 
-// The window with its fault report counted instead of shown.
-class SessionWindow : public zelvar::Main {
- public:
-  using Main::Main;
-  int reports = 0;
-
- protected:
-  void WriteLog() override { ++reports; }
-};
-
 long long EnvNumber(const char* name, long long fallback) {
   const QByteArray v = qgetenv(name);
   bool ok = false;
@@ -125,7 +115,8 @@ class LongSession : public QObject {
   void CheckInvariants(long long step);
 
   std::mt19937_64 rng_;
-  SessionWindow* window_ = nullptr;
+  zelvar::Main* window_ = nullptr;
+  int reports_ = 0;  // mismatches of the round-trip check, counted instead of shown
   QLineEdit* dec_ = nullptr;
   QLineEdit* hex_ = nullptr;
   QWidget* expectedFocus_ = nullptr;
@@ -262,7 +253,7 @@ void LongSession::CheckInvariants(long long step) {
         .arg(dec.left(80), hex.left(80))
         .toStdString();
   };
-  if (window_->reports != 0) QFAIL(("a report was raised at " + where()).c_str());
+  if (reports_ != 0) QFAIL(("a report was raised at " + where()).c_str());
   if (QApplication::focusWidget() != expectedFocus_ || window_->focusWidget() != expectedFocus_) {
     QFAIL(("the focus moved at " + where()).c_str());
   }
@@ -293,7 +284,7 @@ void LongSession::randomSession() {
   rng_.seed(seed);
 
   const QTemporaryDir logs;
-  SessionWindow w(logs.path());
+  zelvar::Main w(logs.path(), {{}, [this] { ++reports_; }});
   window_ = &w;
   w.show();
   w.activateWindow();
@@ -449,7 +440,7 @@ void LongSession::randomSession() {
       f_.deletions, f_.selections, f_.pastes, f_.megabytePastes, f_.emptyPastes, f_.pasteNumbers,
       f_.refusals, f_.undos, f_.focusChanges, f_.copies, f_.changes,
       static_cast<long long>(f_.longestDec), static_cast<long long>(f_.longestHex), f_.predicted,
-      f_.gmpChecks, window_->reports);
+      f_.gmpChecks, reports_);
   QCOMPARE(f_.steps, steps);
 }
 
