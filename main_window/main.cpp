@@ -30,6 +30,12 @@ QFont BoldFont(qreal points) {
   return LookFont({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}, points, true);
 }
 
+// Sets a box's text unless it already holds it. That write would raise no change, but
+// the toolkit would still clear the box's undo history.
+void Write(QLineEdit* box, const QString& text) {
+  if (box->text() != text) box->setText(text);
+}
+
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kGreen(0, 255, 0);
@@ -88,8 +94,9 @@ Main::Main(QString logFolder, BackCheck check, QWidget* parent)
   // them need not be painted again on every keystroke.
   TextDec->setAttribute(Qt::WA_OpaquePaintEvent);
   TextHex->setAttribute(Qt::WA_OpaquePaintEvent);
-  for (QPushButton* button : {Command1, Command2, Command3, Command4})
-    button->setAutoDefault(false);
+  // Enter presses the focused button, as Space does: the habit of Windows, and of the
+  // About box.
+  for (QPushButton* button : {Command1, Command2, Command3, Command4}) button->setAutoDefault(true);
 
   connect(TextDec, &QLineEdit::textChanged, this, [this] { TextDec_Change(); });
   connect(TextHex, &QLineEdit::textChanged, this, [this] { TextHex_Change(); });
@@ -123,13 +130,13 @@ void Main::TextDec_Change() {
   if (!FocusIs(QStringLiteral("TextDec"))) return;
   if (TextDec->text().size() > kLimit) {
     // The nested run raised by this change does the rest on the shortened text.
-    TextDec->setText(TextDec->text().left(kLimit));
+    Write(TextDec, TextDec->text().left(kLimit));
     return;
   }
   std::string text = TextDec->text().toStdString();
-  TextDec->setText(QString::fromStdString(CleanDec(text)));
+  Write(TextDec, QString::fromStdString(CleanDec(text)));
   TextDec->setCursorPosition(TextDec->text().size());
-  TextHex->setText(QString::fromStdString(ToHex(TextDec->text().toStdString(), tables_)));
+  Write(TextHex, QString::fromStdString(ToHex(TextDec->text().toStdString(), tables_)));
   // The box that follows shows its number from the first digit, as a box whose text the
   // program sets does on Windows; Qt would leave it scrolled to the last one.
   TextHex->setCursorPosition(0);
@@ -146,13 +153,13 @@ void Main::TextDec_Change() {
 void Main::TextHex_Change() {
   if (!FocusIs(QStringLiteral("TextHex"))) return;
   if (TextHex->text().size() > kLimit) {
-    TextHex->setText(TextHex->text().left(kLimit));
+    Write(TextHex, TextHex->text().left(kLimit));
     return;
   }
   std::string text = TextHex->text().toStdString();
-  TextHex->setText(QString::fromStdString(CleanHex(text)));
+  Write(TextHex, QString::fromStdString(CleanHex(text)));
   TextHex->setCursorPosition(TextHex->text().size());
-  TextDec->setText(QString::fromStdString(ToDec(TextHex->text().toStdString(), tables_)));
+  Write(TextDec, QString::fromStdString(ToDec(TextHex->text().toStdString(), tables_)));
   TextDec->setCursorPosition(0);
 }
 

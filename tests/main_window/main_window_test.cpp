@@ -313,6 +313,31 @@ class MainWindowTest : public QObject {
     row("fifty F, then one decimal digit deleted", H, fiftyF, D, "",
         keys({Qt::Key_End, Qt::Key_Backspace}), max61.left(50),
         "AFEBFF0BCB24AAFEF78F69A51539D748F2FF38CA3");
+
+    // undo and redo: the other box follows as after any change
+    auto then = [](QTestEventList e, std::initializer_list<QKeyCombination> moves) {
+      for (QKeyCombination k : moves) e.addKeyClick(k.key(), k.keyboardModifiers());
+      return e;
+    };
+    const QKeyCombination undo(Qt::ControlModifier, Qt::Key_Z);
+    const QKeyCombination redo(Qt::ControlModifier, Qt::Key_Y);
+    const QKeyCombination redoShift(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    row("dec: undo a typed digit", D, "255", D, "", then(keys({Qt::Key_End}, "5"), {undo}), "255",
+        "FF");
+    row("dec: undo the paste too", D, "255", D, "", then(keys({Qt::Key_End}, "5"), {undo, undo}),
+        "", "0");
+    row("dec: redo with Ctrl+Y", D, "255", D, "",
+        then(keys({Qt::Key_End}, "5"), {undo, undo, redo}), "255", "FF");
+    row("dec: redo with Ctrl+Shift+Z", D, "255", D, "",
+        then(keys({Qt::Key_End}, "5"), {undo, undo, redoShift}), "255", "FF");
+    row("dec: undo a deletion", D, "1234", D, "", keys({Qt::Key_End, Qt::Key_Backspace, undo}),
+        "1234", "4D2");
+    row("hex: undo typed digits, then redo", H, "AB", H, "",
+        then(keys({Qt::Key_End}, "CD"), {undo, undo, redo}), "171", "AB");
+    row("hex: undo a deletion", H, "ABC", H, "", keys({Qt::Key_Home, Qt::Key_Delete, undo}), "2748",
+        "ABC");
+    // A cleaning write replaces the text, so undo never brings back what it removed.
+    row("dec: undo after the cleaning", "", "", D, "", then(keys({}, "12x"), {undo}), "12", "C");
   }
 
   void editing() {
@@ -334,6 +359,43 @@ class MainWindowTest : public QObject {
     QCOMPARE(target->cursorPosition(), target->text().size());  // caret at the end
     QVERIFY(!target->hasSelectedText());
     QCOMPARE(reports_, 0);
+  }
+
+  // Enter presses the focused button, as Space does; in a box it presses none.
+  void keysPressTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");  // empty: no button
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+      const QString button = QLatin1String(name);
+      QTest::newRow(qPrintable(button + " Return")) << button << int(Qt::Key_Return) << button;
+      QTest::newRow(qPrintable(button + " Enter")) << button << int(Qt::Key_Enter) << button;
+      QTest::newRow(qPrintable(button + " Space")) << button << int(Qt::Key_Space) << button;
+    }
+    QTest::newRow("TextDec Return") << "TextDec" << int(Qt::Key_Return) << "";
+    QTest::newRow("TextHex Enter") << "TextHex" << int(Qt::Key_Enter) << "";
+  }
+  void keysPressTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+    PasteInto(Dec(), "255");
+    QList<QSignalSpy*> spies;
+    QStringList names;
+    for (auto* button : window_->findChildren<QPushButton*>()) {
+      spies << new QSignalSpy(button, &QPushButton::clicked);
+      names << button->objectName();
+    }
+    QWidget* target = window_->findChild<QWidget*>(focus);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key(key));
+    for (qsizetype i = 0; i < spies.size(); ++i) {
+      QVERIFY2(spies[i]->count() == (names[i] == pressed ? 1 : 0), qPrintable(names[i]));
+    }
+    qDeleteAll(spies);
+    QCOMPARE(Dec()->text(), QString("255"));
+    QCOMPARE(Hex()->text(), QString("FF"));
   }
 
   void nestedRuns_data() {
