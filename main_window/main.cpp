@@ -30,12 +30,6 @@ QFont BoldFont(qreal points) {
   return LookFont({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}, points, true);
 }
 
-// Sets a box's text unless it already holds it. That write would raise no change, but
-// the toolkit would still clear the box's undo history.
-void Write(QLineEdit* box, const QString& text) {
-  if (box->text() != text) box->setText(text);
-}
-
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kGreen(0, 255, 0);
@@ -126,8 +120,28 @@ bool Main::FocusIs(const QString& name) const {
   return w && w->objectName() == name;
 }
 
+bool Main::Guard(QLineEdit* box) {
+  if (FocusIs(box->objectName())) return true;
+  // The other handler's conversion: not a change of the user's.
+  if (writing_ == box) return false;
+  // A change the program did not make, in a box without the focus: a drop, or a screen
+  // reader setting the text. It is the user's; moving the focus in first lets the handler
+  // take it, so the boxes never disagree.
+  box->setFocus(Qt::OtherFocusReason);
+  return FocusIs(box->objectName());
+}
+
+void Main::Write(QLineEdit* box, const QString& text) {
+  // Writing the text the box already holds would raise no change, but the toolkit would
+  // still clear the box's undo history.
+  if (box->text() == text) return;
+  QLineEdit* const outer = std::exchange(writing_, box);
+  box->setText(text);
+  writing_ = outer;
+}
+
 void Main::TextDec_Change() {
-  if (!FocusIs(QStringLiteral("TextDec"))) return;
+  if (!Guard(TextDec)) return;
   if (TextDec->text().size() > kLimit) {
     // The nested run raised by this change does the rest on the shortened text.
     Write(TextDec, TextDec->text().left(kLimit));
@@ -151,7 +165,7 @@ void Main::TextDec_Change() {
 }
 
 void Main::TextHex_Change() {
-  if (!FocusIs(QStringLiteral("TextHex"))) return;
+  if (!Guard(TextHex)) return;
   if (TextHex->text().size() > kLimit) {
     Write(TextHex, TextHex->text().left(kLimit));
     return;
@@ -202,24 +216,11 @@ void Main::Command4_Click() {
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box && (box == TextDec || box == TextHex)) {
-    switch (event->type()) {
-      case QEvent::FocusIn: {
-        // GotFocus selects the whole text, so that typing replaces it. Coming back from
-        // another window or from the box's own context menu is no new focus.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-          box->selectAll();
-        break;
-      }
-      case QEvent::Drop:
-        // A drop changes the box without giving it the focus, which the guard of its
-        // handler would ignore: move the focus in first, so a drop counts as a paste.
-        box->setFocus(Qt::MouseFocusReason);
-        break;
-      default:
-        break;
-    }
+  if (box && (box == TextDec || box == TextHex) && event->type() == QEvent::FocusIn) {
+    // GotFocus selects the whole text, so that typing replaces it. Coming back from
+    // another window or from the box's own context menu is no new focus.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) box->selectAll();
   }
   return QWidget::eventFilter(watched, event);
 }

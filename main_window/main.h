@@ -49,9 +49,14 @@ class Main : public QWidget {
   void TextHex_Change();
   // Warns the user of a failed back-check and writes both texts to zelvar.log.
   void WriteLog();
-  // The guard of the Change handlers: the name of this window's focus widget, which stays
-  // set while another application is active.
+  // The name of this window's focus widget, which stays set while another application is
+  // active.
   bool FocusIs(const QString& name) const;
+  // The guard of a Change handler: true when the change of `box` is the user's and the
+  // focus is in it.
+  bool Guard(QLineEdit* box);
+  // The program's own writes into a box, each raising that box's Change event.
+  void Write(QLineEdit* box, const QString& text);
   void Command1_Click();
   void Command2_Click();
   void Command4_Click();
@@ -59,6 +64,8 @@ class Main : public QWidget {
   QString logFolder_;
   BackCheck check_;
   Tables tables_;
+  // The box that the program is writing, while it does.
+  QLineEdit* writing_ = nullptr;
   QLabel* Label1;
   QLabel* Label2;
   QLineEdit* TextDec;

@@ -1,6 +1,7 @@
 // Drives the real converter window headless: typing, pasting, dropping, the buttons, the
 // fault report and the painted background.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -543,6 +544,83 @@ class MainWindowTest : public QObject {
     QCOMPARE(Dec()->text(), dec);
     QCOMPARE(Hex()->text(), hex);
     QCOMPARE(window_->focusWidget(), Box(target));
+  }
+
+  // A screen reader edits a box through its text interface, as AT-SPI's EditableText
+  // does, whatever box holds the focus: the focus moves into the edited box, which is
+  // handled as any change of the user's, so the boxes never disagree.
+  void changeFromOutside_data() {
+    QTest::addColumn<QString>("focus");  // where the focus is before the change
+    QTest::addColumn<bool>("inactive");  // the screen reader's window is the active one
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("edit");  // insert, delete, replace or value
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dec");
+    QTest::addColumn<QString>("hex");
+    // Both boxes start at 255 and FF.
+    QTest::newRow("insert into TextHex") << "TextDec" << false << "TextHex"
+                                         << "insert" << 2 << 2 << "a0"
+                                         << "65440"
+                                         << "FFA0";
+    QTest::newRow("delete in TextDec") << "TextHex" << false << "TextDec"
+                                       << "delete" << 0 << 1 << ""
+                                       << "55"
+                                       << "37";
+    QTest::newRow("replace TextHex, focus on a button") << "Command3" << false << "TextHex"
+                                                        << "replace" << 0 << 2 << "1fz"
+                                                        << "31"
+                                                        << "1F";
+    QTest::newRow("value of TextDec, window inactive") << "TextHex" << true << "TextDec"
+                                                       << "value" << 0 << 0 << "007x"
+                                                       << "7"
+                                                       << "7";
+    QTest::newRow("value of TextDec, 60 digits")
+        << "TextHex" << false << "TextDec"
+        << "value" << 0 << 0 << QString(60, '9') << QString(50, '9')
+        << "446C3B15F9926687D2C40534FDB563FFFFFFFFFFFF";
+    QTest::newRow("replace in the focused box") << "TextDec" << false << "TextDec"
+                                                << "replace" << 0 << 1 << "3"
+                                                << "355"
+                                                << "163";
+  }
+  void changeFromOutside() {
+    QFETCH(QString, focus);
+    QFETCH(bool, inactive);
+    QFETCH(QString, target);
+    QFETCH(QString, edit);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, text);
+    QFETCH(QString, dec);
+    QFETCH(QString, hex);
+    PasteInto(Dec(), "255");
+    window_->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+    QWidget elsewhere;
+    if (inactive) {
+      elsewhere.show();
+      elsewhere.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    }
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Box(target));
+    QVERIFY(face && face->editableTextInterface());
+    QAccessibleEditableTextInterface* editable = face->editableTextInterface();
+    if (edit == "insert") {
+      editable->insertText(from, text);
+    } else if (edit == "delete") {
+      editable->deleteText(from, to);
+    } else if (edit == "replace") {
+      editable->replaceText(from, to, text);
+    } else {
+      face->setText(QAccessible::Value, text);
+    }
+    QCOMPARE(Dec()->text(), dec);
+    QCOMPARE(Hex()->text(), hex);
+    QCOMPARE(window_->focusWidget(), Box(target));
+    QCOMPARE(Box(target)->cursorPosition(), Box(target)->text().size());
+    QCOMPARE(reports_, 0);
+    QCOMPARE(face->text(QAccessible::Value), Box(target)->text());
   }
 
   void gradient() {
