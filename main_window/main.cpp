@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -216,11 +217,27 @@ void Main::Command4_Click() {
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box && (box == TextDec || box == TextHex) && event->type() == QEvent::FocusIn) {
-    // GotFocus selects the whole text, so that typing replaces it. Coming back from
-    // another window or from the box's own context menu is no new focus.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) box->selectAll();
+  if (!box || (box != TextDec && box != TextHex)) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::FocusIn: {
+      // GotFocus selects the whole text, so that typing replaces it. Coming back from
+      // another window or from the box's own context menu is no new focus.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) box->selectAll();
+      break;
+    }
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+      // Ctrl+Y redoes, as on Windows; the toolkit's key scheme for X11 knows only
+      // Ctrl+Shift+Z, which works as well.
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() != Qt::Key_Y || key->modifiers() != Qt::ControlModifier) break;
+      if (event->type() == QEvent::KeyPress) box->redo();
+      event->accept();
+      return true;
+    }
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }
