@@ -560,30 +560,15 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("dec");
     QTest::addColumn<QString>("hex");
     // Both boxes start at 255 and FF.
-    QTest::newRow("insert into TextHex") << "TextDec" << false << "TextHex"
-                                         << "insert" << 2 << 2 << "a0"
-                                         << "65440"
-                                         << "FFA0";
-    QTest::newRow("delete in TextDec") << "TextHex" << false << "TextDec"
-                                       << "delete" << 0 << 1 << ""
-                                       << "55"
-                                       << "37";
-    QTest::newRow("replace TextHex, focus on a button") << "Command3" << false << "TextHex"
-                                                        << "replace" << 0 << 2 << "1fz"
-                                                        << "31"
-                                                        << "1F";
-    QTest::newRow("value of TextDec, window inactive") << "TextHex" << true << "TextDec"
-                                                       << "value" << 0 << 0 << "007x"
-                                                       << "7"
-                                                       << "7";
-    QTest::newRow("value of TextDec, 60 digits")
-        << "TextHex" << false << "TextDec"
-        << "value" << 0 << 0 << QString(60, '9') << QString(50, '9')
-        << "446C3B15F9926687D2C40534FDB563FFFFFFFFFFFF";
-    QTest::newRow("replace in the focused box") << "TextDec" << false << "TextDec"
-                                                << "replace" << 0 << 1 << "3"
-                                                << "355"
-                                                << "163";
+    // clang-format off
+    QTest::newRow("insert into TextHex") << "TextDec" << false << "TextHex" << "insert" << 2 << 2 << "a0" << "65440" << "FFA0";
+    QTest::newRow("delete in TextDec") << "TextHex" << false << "TextDec" << "delete" << 0 << 1 << "" << "55" << "37";
+    QTest::newRow("replace TextHex, focus on a button") << "Command3" << false << "TextHex" << "replace" << 0 << 2 << "1fz" << "31" << "1F";
+    QTest::newRow("value of TextDec, window inactive") << "TextHex" << true << "TextDec" << "value" << 0 << 0 << "007x" << "7" << "7";
+    QTest::newRow("value of TextDec, 60 digits") << "TextHex" << false << "TextDec" << "value" << 0 << 0 << QString(60, '9')
+                                                 << QString(50, '9') << "446C3B15F9926687D2C40534FDB563FFFFFFFFFFFF";
+    QTest::newRow("replace in the focused box") << "TextDec" << false << "TextDec" << "replace" << 0 << 1 << "3" << "355" << "163";
+    // clang-format on
   }
   void changeFromOutside() {
     QFETCH(QString, focus);
