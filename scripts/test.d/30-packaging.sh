@@ -107,7 +107,7 @@ fi
 echo "-- lintian"
 # Errors and warnings fail; so do the notes on hardening and on the .comment section,
 # which lintian gives only as information.
-report=$(lintian --fail-on error,warning --info "$deb" 2>&1) && lintian_rc=0 || lintian_rc=$?
+report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) && lintian_rc=0 || lintian_rc=$?
 echo "$report"
 [ "$lintian_rc" -eq 0 ] || fail "lintian reports errors or warnings (exit status $lintian_rc)"
 if grep -Eq 'hardening-no-|binary-has-unneeded-section' <<<"$report"; then
