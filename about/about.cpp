@@ -120,11 +120,12 @@ About::About()
   BuildControls(controls);
   for (int i = 0; i < 2; ++i) Line1[i]->setProperty("Index", i);
 
-  // The icon in a sunken box of its own colour, 32 x 32 pixels inside a 2-pixel frame.
+  // The icon in a sunken box of its own colour, 32 x 32 pixels inside a 2-pixel frame, in
+  // as many device pixels as this box's screen has, so that it stays sharp on a dense one.
   picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   picIcon->setLineWidth(2);
   picIcon->setAlignment(Qt::AlignCenter);
-  picIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  picIcon->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
   picIcon->setFocusPolicy(Qt::TabFocus);
 
   for (QLabel* label : {lblTitle, lblVersion, lblDescription}) {

@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QIcon>
 #include <QStringList>
 
 #include "about/show_about.h"
 #include "about/version.h"
 #include "app/command_line.h"
+#include "app/icons/app_icon.h"
 #include "main_window/main.h"
 
 int main(int argc, char* argv[]) {
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   zelvar::ProcessCommandLine(app);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelvar/zelvar.png")));
+  QApplication::setWindowIcon(zelvar::AppIcon());
   // Ties the window to its menu entry, so desktops show the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zelvar"));
 

@@ -33,3 +33,5 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev)
 TEST_PACKAGES+=(groff-base)
 # A private X server and X clients for the test of a clipboard owned by another program.
 TEST_PACKAGES+=(xvfb xclip xdotool)
+# What app/icons/render.sh needs to render the icon's bitmaps, by hand.
+ICON_PACKAGES=(librsvg2-bin pngquant imagemagick)

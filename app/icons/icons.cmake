@@ -1,16 +1,21 @@
-# The application icon as Qt resources ":/zelvar/zelvar.png" and ":/zelvar/zelvar.svg",
-# in an object library so that the executable and any test that shows a window
-# with the icon can link the same resources. On Windows the executable also carries
-# zelvar.ico, which Explorer and the task bar show.
+# The application icon as Qt resources (":/zelvar/zelvar.png", the 32-pixel picture;
+# ":/zelvar/zelvar-SIZE.png", the other sizes; ":/zelvar/zelvar.svg") and AppIcon(), which
+# puts them together, in an object library so that the executable and any test that shows
+# a window with the icon can link the same resources. On Windows the executable also
+# carries zelvar.ico, which Explorer and the task bar show.
 # The bitmaps are rendered from zelvar.svg by render.sh and committed.
-add_library(zelvar_icons OBJECT)
-target_link_libraries(zelvar_icons PRIVATE Qt6::Core zelvar_warnings)
+add_library(zelvar_icons OBJECT "${CMAKE_CURRENT_LIST_DIR}/app_icon.h"
+                                "${CMAKE_CURRENT_LIST_DIR}/app_icon.cpp")
+target_include_directories(zelvar_icons PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(zelvar_icons PUBLIC Qt6::Gui PRIVATE zelvar_warnings)
+set(_zelvar_icon_files "${CMAKE_CURRENT_LIST_DIR}/zelvar.png" "${CMAKE_CURRENT_LIST_DIR}/zelvar.svg")
+foreach(size 16 24 48 64 128 256)
+  list(APPEND _zelvar_icon_files "${CMAKE_CURRENT_LIST_DIR}/zelvar-${size}.png")
+endforeach()
 qt_add_resources(zelvar_icons zelvar_icons
   PREFIX "/zelvar"
   BASE "${CMAKE_CURRENT_LIST_DIR}"
-  FILES
-    "${CMAKE_CURRENT_LIST_DIR}/zelvar.png"
-    "${CMAKE_CURRENT_LIST_DIR}/zelvar.svg")
+  FILES ${_zelvar_icon_files})
 target_link_libraries(zelvar PRIVATE zelvar_icons)
 
 if(WIN32)

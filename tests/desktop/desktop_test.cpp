@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QMap>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 
 #include "about/about.h"
 #include "about/show_about.h"
+#include "app/icons/app_icon.h"
 #include "main_window/main.h"
 
 namespace {
@@ -24,6 +26,12 @@ zelvar::About* OpenAboutBox() {
     if (auto* box = qobject_cast<zelvar::About*>(w); box && box->isVisible()) return box;
   }
   return nullptr;
+}
+
+// An image's pixels alone, in the form a pixmap keeps them.
+QImage Pixels(QImage image) {
+  image.setDevicePixelRatio(1.0);
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
@@ -38,6 +46,9 @@ class DesktopTest : public QObject {
   void iconIsA32PixelPictureOfAtMost256Colours();
   void iconIsAYellowArrowOnTransparency();
   void scalableIconIsCompiledIn();
+  void windowIconHasEverySize_data();
+  void windowIconHasEverySize();
+  void aboutPictureIsSharp();
 
   void controlsAreNamedAndDescribed_data();
   void controlsAreNamedAndDescribed();
@@ -50,6 +61,7 @@ class DesktopTest : public QObject {
 
 void DesktopTest::initTestCase() {
   QVERIFY(logFolder.isValid());
+  QApplication::setWindowIcon(zelvar::AppIcon());
   main = std::make_unique<zelvar::Main>(logFolder.path() + QLatin1Char('/'));
   main->show();
   QVERIFY(QTest::qWaitForWindowExposed(main.get()));
@@ -106,6 +118,43 @@ void DesktopTest::scalableIconIsCompiledIn() {
   QFile svg(QStringLiteral(":/zelvar/zelvar.svg"));
   QVERIFY(svg.open(QIODevice::ReadOnly));
   QVERIFY(svg.readAll().contains("<svg"));
+}
+
+void DesktopTest::windowIconHasEverySize_data() {
+  QTest::addColumn<int>("size");
+  QTest::addColumn<QString>("picture");
+  for (int size : {16, 24, 48, 64, 128, 256})
+    QTest::addRow("%d px", size) << size << QStringLiteral(":/zelvar/zelvar-%1.png").arg(size);
+  // The picture of at most 256 colours stays the 32-pixel one.
+  QTest::newRow("32 px") << 32 << QStringLiteral(":/zelvar/zelvar.png");
+}
+
+void DesktopTest::windowIconHasEverySize() {
+  QFETCH(int, size);
+  QFETCH(QString, picture);
+  const QIcon icon = QApplication::windowIcon();
+  QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+  const QImage drawn = icon.pixmap(QSize(size, size), 1.0).toImage();
+  const QImage expected(picture);
+  QVERIFY2(!expected.isNull(), qPrintable(picture));
+  QCOMPARE(expected.size(), QSize(size, size));
+  QCOMPARE(Pixels(drawn), Pixels(expected));
+}
+
+// Run at device pixel ratios 1 and 2: the About box's 32-pixel picture takes the rendering
+// with as many pixels as the screen shows it with, not an enlarged 32-pixel one.
+void DesktopTest::aboutPictureIsSharp() {
+  QVERIFY(about);
+  const qreal ratio = about->devicePixelRatioF();
+  const int pixels = qRound(32 * ratio);
+  const QString picture = pixels == 32 ? QStringLiteral(":/zelvar/zelvar.png")
+                                       : QStringLiteral(":/zelvar/zelvar-%1.png").arg(pixels);
+  const QImage expected(picture);
+  QVERIFY2(!expected.isNull(), qPrintable(picture));
+  const QPixmap shown = about->findChild<QLabel*>("picIcon")->pixmap();
+  QCOMPARE(shown.devicePixelRatio(), ratio);
+  QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
+  QCOMPARE(Pixels(shown.toImage()), Pixels(expected));
 }
 
 void DesktopTest::controlsAreNamedAndDescribed_data() {
