@@ -16,6 +16,7 @@
 #include "about/version.h"
 #include "main_window/dither.h"
 #include "main_window/window_look.h"
+#include "main_window/window_manager.h"
 
 namespace zelvar {
 
@@ -148,6 +149,7 @@ About::About()
   connect(cmdSysInfo, &QPushButton::clicked, this, &About::cmdSysInfo_Click);
 
   Load();
+  KeepOutOfTaskBar(*this);
 }
 
 void About::Load() {

@@ -3,13 +3,18 @@
 #include <QPointer>
 
 #include "about/about.h"
+#include "main_window/window_manager.h"
 
 namespace zelvar {
 
 void ShowAbout() {
   static QPointer<About> box;
   // A box closed a moment ago may still wait for its deletion: it no longer counts.
-  if (box && box->isVisible()) return;
+  if (box && box->isVisible()) {
+    // Open already, perhaps minimised or behind another window: shown where it is.
+    BringToFront(*box);
+    return;
+  }
   box = new About;  // top-level, deletes itself when closed
   box->show();
   box->activateWindow();

@@ -11,13 +11,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <utility>
 
 #include "about/version.h"
 #include "main_window/dither.h"
 #include "main_window/number_forms_ui.h"
 #include "main_window/window_look.h"
+#include "main_window/window_manager.h"
 
 namespace zelvar {
 
@@ -107,7 +107,7 @@ Main::Main(QString logFolder, BackCheck check, QWidget* parent)
   Load();
 
   // Opens centred on its screen, with the focus in the first box of the tab order.
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  CentreOnScreen(*this);
   TextDec->setFocus(Qt::OtherFocusReason);
 }
 

@@ -27,7 +27,7 @@ need_packages() {
 # Qt's own texts in the user's language.
 RUN_PACKAGES=(fonts-wine qt6-translations-l10n)
 # What building the program and its tests needs.
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev)
 # groff checks the manual page.
 TEST_PACKAGES+=(groff-base)
