@@ -33,5 +33,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev)
 TEST_PACKAGES+=(groff-base)
 # A private X server and X clients for the test of a clipboard owned by another program.
 TEST_PACKAGES+=(xvfb xclip xdotool)
+# A window manager for the tests of what it decides: frames, the task bar, stacking.
+TEST_PACKAGES+=(openbox)
 # What app/icons/render.sh needs to render the icon's bitmaps, by hand.
 ICON_PACKAGES=(librsvg2-bin pngquant imagemagick)
