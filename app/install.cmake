@@ -53,8 +53,13 @@ if(UNIX AND NOT APPLE)
           DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${_gen}/${ZELVAR_APP_ID}.metainfo.xml"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+  # One rendering of the icon for each size the theme knows; zelvar.png is the 32 px one.
   install(FILES "${CMAKE_CURRENT_LIST_DIR}/icons/zelvar.png"
           DESTINATION "${_icons}/32x32/apps")
+  foreach(_size 16 24 48 64 128 256)
+    install(FILES "${CMAKE_CURRENT_LIST_DIR}/icons/zelvar-${_size}.png"
+            DESTINATION "${_icons}/${_size}x${_size}/apps" RENAME zelvar.png)
+  endforeach()
   install(FILES "${CMAKE_CURRENT_LIST_DIR}/icons/zelvar.svg"
           DESTINATION "${_icons}/scalable/apps")
 endif()
@@ -62,8 +67,10 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# Run-time dependencies come from dpkg-shlibdeps (dpkg-dev) over the executable.
+# Run-time dependencies come from dpkg-shlibdeps (dpkg-dev) over the executable, and
+# Wine's free Tahoma, the boxes' font, which fontconfig does not see on its own.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
 # Qt's own texts (the boxes' context menu) in the user's language; English without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # CPack puts the summary on the first line itself.

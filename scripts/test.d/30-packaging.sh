@@ -51,8 +51,11 @@ for f in bin/zelvar \
 done
 [ -x "$root/bin/zelvar" ] || fail "/usr/bin/zelvar is not executable"
 grep -q '^ELF' <<<"$(file -b "$root/bin/zelvar")" || fail "/usr/bin/zelvar is not an ELF program"
-grep -q 'PNG image data, 32 x 32' <<<"$(file -b "$root/share/icons/hicolor/32x32/apps/zelvar.png")" ||
-  fail "the hicolor 32x32 icon is not a 32 x 32 PNG"
+for size in 16 24 32 48 64 128 256; do
+  icon="$root/share/icons/hicolor/${size}x${size}/apps/zelvar.png"
+  grep -q "PNG image data, $size x $size" <<<"$(file -b "$icon" 2>&1)" ||
+    fail "the hicolor ${size}x${size} icon is not a $size x $size PNG"
+done
 
 desktop-file-validate "$root/share/applications/zelvar.desktop"
 grep -qx 'Categories=Utility;' "$root/share/applications/zelvar.desktop" ||
@@ -82,8 +85,8 @@ dpkg-deb -I "$deb"
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "Section is not utils"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
-# shlibdeps names the library packages the program links against.
-for lib in libqt6widgets6 libqt6core6 libc6; do
+# shlibdeps names the library packages the program links against; the font is named by hand.
+for lib in libqt6widgets6 libqt6core6 libc6 fonts-wine; do
   grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
