@@ -3,78 +3,45 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <stdexcept>
-#include <string_view>
 
 namespace zelvar {
 namespace {
 
-// Every kernel below builds its result from the right end: it writes the digits, least
-// significant first, backwards into the room just before an `end` pointer, and returns
-// the written text as a view into that room. The public operations size a string once,
-// let a kernel fill its tail and cut off the unused front; the conversions keep all of
-// their working values in one scratch block, so no digit loop allocates.
+// Every digit loop below writes its result into a string sized once, from the right end:
+// the least significant digit first, each further one in front of the last, so that no
+// digit moves while the number grows. At the end, leading zeros and the room the final
+// carry did not need are cut off the front.
 
 // The value of a character as a digit: "0"-"9" read as 0-9, every other character as 0.
-constexpr std::array<std::uint8_t, 256> kDigitValue = [] {
-  std::array<std::uint8_t, 256> v{};
-  for (int c = '0'; c <= '9'; ++c)
-    v[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
-  return v;
-}();
-
-unsigned DigitValue(char c) { return kDigitValue[static_cast<unsigned char>(c)]; }
-
-// How a kernel reads its operands' characters. Any text goes through kDigitValue; a text
-// the engine wrote itself holds digits only and is read straight, one step fewer a digit.
-struct AnyText {
-  static unsigned Digit(char c) { return DigitValue(c); }
-};
-struct OwnDigits {
-  static unsigned Digit(char c) { return static_cast<unsigned>(c - '0'); }
-};
-
-// Unrolled digit loops spend fewer instructions on the loop itself.
-#if defined(__clang__)
-#define ZELVAR_UNROLL _Pragma("unroll 4")
-#elif defined(__GNUC__)
-#define ZELVAR_UNROLL _Pragma("GCC unroll 4")
-#else
-#define ZELVAR_UNROLL
-#endif
+unsigned DigitValue(char c) {
+  const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+  return d <= 9 ? d : 0;
+}
 
 char DigitChar(unsigned d) { return static_cast<char>('0' + d); }
 
-// kMod10[x] is the character of x mod 10, for every x a digit step of Muli forms (at most
-// 9 * 256 + 255): the digit written is looked up instead of computed from x and carry.
-constexpr std::size_t kLargestStep = 9 * 256 + 255;
-constexpr auto kMod10 = [] {
-  std::array<char, kLargestStep + 1> m{};
-  for (std::size_t x = 0; x <= kLargestStep; ++x) m[x] = static_cast<char>('0' + x % 10);
-  return m;
-}();
-
-// Drops leading "0" characters; an all-zero text becomes the empty view.
-std::string_view DropLeadingZeros(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == '0') ++i;
-  return s.substr(i);
-}
-
-// The text [first, end) without its leading zeros.
-std::string_view Finish(const char* first, const char* end) {
-  return DropLeadingZeros(std::string_view(first, static_cast<std::size_t>(end - first)));
-}
-
-// Writes a carry's decimal text, all of its digits, in front of `p`; returns the new front.
-char* PutCarry(char* p, unsigned carry) {
+// Writes a carry's decimal text, all of its digits, in front of `front`; returns the new front.
+char* PutCarry(char* front, unsigned carry) {
   do {
-    *--p = DigitChar(carry % 10);
+    *--front = DigitChar(carry % 10);
     carry /= 10;
   } while (carry != 0);
-  return p;
+  return front;
+}
+
+// s without its leading zeros; an all-zero text gives the empty view at its end.
+std::string_view DropLeadingZeros(std::string_view s) {
+  while (!s.empty() && s.front() == '0') s.remove_prefix(1);
+  return s;
+}
+
+// The digits of r from `front` to its end, without leading zeros: the front is cut off.
+std::string Keep(std::string& r, const char* front) {
+  const char* const end = r.data() + r.size();
+  while (front < end && *front == '0') ++front;
+  r.erase(0, static_cast<std::size_t>(front - r.data()));
+  return std::move(r);
 }
 
 // Reads a multiplier text: a whole number from 0 to 256, digits only.
@@ -94,294 +61,132 @@ unsigned ParseMultiplier(std::string_view op2) {
   return m;
 }
 
-// op1 * 16 before `end` (room: op1.size() + 2). Leading zeros are kept: the final carry,
-// 0 to 15, stands in front with all of its digits.
-std::string_view Mul16Right(std::string_view op1, char* end) {
-  char* p = end;
+// op1 * m, written into `room`; returns the product without leading zeros, a view into
+// room. The carry stays below m, so for every m up to 256 it takes at most three digits.
+// ToHex passes the same room to all of its trial products.
+std::string_view MuliInto(std::string& room, std::string_view op1, unsigned m) {
+  room.resize(op1.size() + 3);
+  char* const end = room.data() + room.size();
+  char* front = end;
   unsigned carry = 0;
-  for (std::size_t i = op1.size(); i-- > 0;) {
-    const unsigned x = DigitValue(op1[i]) * 16 + carry;
+  for (const char* a = op1.data() + op1.size(); a != op1.data();) {
+    const unsigned x = DigitValue(*--a) * m + carry;
     carry = x / 10;
-    *--p = DigitChar(x - carry * 10);
+    *--front = DigitChar(x - carry * 10);
   }
-  p = PutCarry(p, carry);
-  return std::string_view(p, static_cast<std::size_t>(end - p));
+  front = PutCarry(front, carry);
+  return DropLeadingZeros(std::string_view(front, static_cast<std::size_t>(end - front)));
 }
 
-// op1 * m before `end` (room: op1.size() + 3), without leading zeros. The carry stays
-// below m, so for every m up to 256 it is at most 255 and takes at most three digits.
-std::string_view MuliRight(std::string_view op1, unsigned m, char* end) {
-  char* p = end;
-  unsigned carry = 0;
-  ZELVAR_UNROLL
-  for (std::size_t i = op1.size(); i-- > 0;) {
-    const unsigned x = DigitValue(op1[i]) * m + carry;
-    carry = x / 10;
-    *--p = kMod10[x];
-  }
-  p = PutCarry(p, carry);
-  return Finish(p, end);
-}
-
-// op1 + op2 before `end` (room: the longer operand's length + 1), without leading zeros.
-// Both operands lose their leading zeros first; reading past the shorter one's left end
-// as 0 is the padding with zeros. The carry is 0 or 1: for the digit sum s, at most 19,
-// (s + 6) >> 4 is s div 10, and adding the carry last keeps its path from one digit to
-// the next two steps long. Digits are read from the operands' right ends, which dropping
-// leading zeros leaves where they are, so the loads need not wait for that scan.
-template <class Read>
-std::string_view SummaRight(std::string_view op1, std::string_view op2, char* end) {
-  const std::size_t n1 = DropLeadingZeros(op1).size();
-  const std::size_t n2 = DropLeadingZeros(op2).size();
-  const char* const end1 = op1.data() + op1.size();
-  const char* const end2 = op2.data() + op2.size();
-  const std::size_t both = std::min(n1, n2);
-  char* p = end;
-  unsigned carry = 0;
-  ZELVAR_UNROLL
-  for (std::size_t k = 1; k <= both; ++k) {
-    const unsigned t = Read::Digit(*(end1 - k)) + Read::Digit(*(end2 - k)) + 6 + carry;
-    carry = t >> 4;
-    *--p = kMod10[t - 6];
-  }
-  const char* const end_longer = n1 >= n2 ? end1 : end2;
-  const std::size_t n = std::max(n1, n2);
-  ZELVAR_UNROLL
-  for (std::size_t k = both + 1; k <= n; ++k) {
-    const unsigned t = Read::Digit(*(end_longer - k)) + 6 + carry;
-    carry = t >> 4;
-    *--p = kMod10[t - 6];
-  }
-  *--p = DigitChar(carry);
-  return Finish(p, end);
-}
-
-// op1 - op2 before `end` (room: op1.size()), lengths as passed, op2 read as if padded
-// on the left with zeros; the result without leading zeros.
-template <class Read>
-std::string_view RaznostRight(std::string_view op1, std::string_view op2, char* end) {
-  const std::size_t l1 = op1.size();
-  const std::size_t l2 = op2.size();
-  if (l2 > l1) {
-    throw std::invalid_argument("Raznost: subtrahend longer than minuend (" + std::to_string(l2) +
-                                " > " + std::to_string(l1) + " characters)");
-  }
-  char* p = end;
-  unsigned borrow = 0;
-  const char* const end1 = op1.data() + l1;
-  const char* const end2 = op2.data() + l2;
-  ZELVAR_UNROLL
-  for (std::size_t k = 1; k <= l2; ++k) {
-    const unsigned d = Read::Digit(*(end1 - k)) - Read::Digit(*(end2 - k)) - borrow;
-    borrow = d >> 31;  // the difference went below zero
-    *--p = kMod10[d + 10];
-  }
-  ZELVAR_UNROLL
-  for (std::size_t k = l2 + 1; k <= l1; ++k) {
-    const unsigned d = Read::Digit(*(end1 - k)) - borrow;
-    borrow = d >> 31;
-    *--p = kMod10[d + 10];
-  }
-  // A borrow past the first digit means op2 > op1: the ten's complement left here
-  // would be a wrong difference.
-  if (borrow != 0) throw std::invalid_argument("Raznost: subtrahend greater than minuend");
-  return Finish(p, end);
-}
-
-// The room Mulm needs: three areas (the shifted partial product and the running sum
-// twice) of this many characters each.
-std::size_t MulmArea(std::string_view mop1, std::string_view mop2) {
-  return mop1.size() + mop2.size() + 4;
-}
-
-// mop1 * mop2 by long multiplication in `work` (3 * MulmArea characters), without leading
-// zeros. The digits of mop2 from the last to the first each give Muli's partial product,
-// shifted by the digit's place value, which Summa adds to the running sum.
-std::string_view MulmIn(std::string_view mop1, std::string_view mop2, char* work) {
-  const std::size_t area = MulmArea(mop1, mop2);
-  char* const partial_end = work + area;
-  char* const sum_end[2] = {work + 2 * area, work + 3 * area};
-  const std::size_t n = mop2.size();
-  std::string_view sum;
-  int next = 0;
-  for (std::size_t i = n; i-- > 0;) {
-    const unsigned m = ParseMultiplier(mop2.substr(i, 1));
-    const std::size_t shift = n - 1 - i;
-    char* const digits_end = partial_end - shift;
-    std::memset(digits_end, '0', shift);
-    const std::string_view digits = MuliRight(mop1, m, digits_end);
-    const std::string_view partial(digits.data(), digits.size() + shift);
-    sum = SummaRight<OwnDigits>(partial, sum, sum_end[next]);
-    next ^= 1;
-  }
-  return DropLeadingZeros(sum);
-}
-
-// Working memory for one call: on the stack for the sizes the program meets, on the
-// heap only beyond them.
-template <class T, std::size_t kInline>
-class Scratch {
- public:
-  explicit Scratch(std::size_t size) {
-    if (size > kInline) heap_ = std::make_unique<T[]>(size);
-  }
-  T* data() { return heap_ ? heap_.get() : inline_; }
-
- private:
-  T inline_[kInline];
-  std::unique_ptr<T[]> heap_;
-};
-using CharScratch = Scratch<char, 4096>;
-
-// The result held in `buf`'s tail as `v`: the unused front is cut off.
-std::string Keep(std::string& buf, std::string_view v) {
-  const auto front = static_cast<std::size_t>(v.data() - buf.data());
-  buf.resize(front + v.size());
-  buf.erase(0, front);
-  return std::move(buf);
-}
-
-// "a is below b" for digit strings without leading zeros: shorter, or the same length
-// and earlier in character-code order.
-bool Below(std::string_view a, std::string_view b) {
-  return a.size() < b.size() || (a.size() == b.size() && a < b);
-}
-
-// Decimal text of a small value, as the trial multipliers and digit values are passed.
-const std::string& SmallText(unsigned v) {
-  static const std::array<std::string, 17> kTexts = {
-      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"};
+// The decimal text of a digit value or trial multiplier, 0 to 16, as the conversions pass it.
+std::string_view SmallText(unsigned v) {
+  static constexpr std::string_view kTexts[] = {"0", "1",  "2",  "3",  "4",  "5",  "6",  "7", "8",
+                                                "9", "10", "11", "12", "13", "14", "15", "16"};
   return kTexts[v];
 }
 
-constexpr unsigned kTrials = 16;
-
-// kMultiples[d][j - 1] = d * j: the first half of every trial's digit step, looked up.
-constexpr auto kMultiples = [] {
-  std::array<std::array<std::uint16_t, kTrials>, 10> m{};
-  for (unsigned d = 0; d < 10; ++d) {
-    for (unsigned j = 1; j <= kTrials; ++j) m[d][j - 1] = static_cast<std::uint16_t>(d * j);
-  }
-  return m;
-}();
-
-// The trial products of one position, power * j for j = 1 to 16, as Muli forms each of
-// them, in one pass over the power's digits: the sixteen carry chains do not depend on
-// one another, so they run side by side in vector lanes.
-// steps[k * 16 + j - 1] is x of digit k, counted from the right, of power * j: that
-// digit is x mod 10 and x div 10 the carry into digit k + 1. carry[j - 1] is the
-// product's final carry.
-void TrialProducts(std::string_view power, std::uint16_t* steps, std::uint16_t* carry) {
-  const std::size_t len = power.size();
-#if defined(__GNUC__)
-  // Written as vectors of eight lanes, two for the sixteen trials, so that every
-  // optimisation level keeps the lanes side by side in registers.
-  using Lanes = std::uint16_t __attribute__((vector_size(16)));
-  constexpr std::size_t kHalf = kTrials / 2;
-  Lanes low = {};
-  Lanes high = {};
-  for (std::size_t k = 0; k < len; ++k) {
-    const auto& multiples = kMultiples[DigitValue(power[len - 1 - k])];
-    Lanes x_low;
-    Lanes x_high;
-    std::memcpy(&x_low, multiples.data(), sizeof x_low);
-    std::memcpy(&x_high, multiples.data() + kHalf, sizeof x_high);
-    x_low += low;
-    x_high += high;
-    std::memcpy(steps + k * kTrials, &x_low, sizeof x_low);
-    std::memcpy(steps + k * kTrials + kHalf, &x_high, sizeof x_high);
-    // x is at most 9 * 16 + 15, where (x * 205) >> 11 is x div 10.
-    low = (x_low * 205) >> 11;
-    high = (x_high * 205) >> 11;
-  }
-  for (std::size_t j = 0; j < kHalf; ++j) {
-    carry[j] = low[j];
-    carry[j + kHalf] = high[j];
-  }
-#else
-  std::uint16_t c[kTrials] = {};
-  for (std::size_t k = 0; k < len; ++k) {
-    const auto& multiples = kMultiples[DigitValue(power[len - 1 - k])];
-    for (unsigned j = 0; j < kTrials; ++j) {
-      const auto x = static_cast<std::uint16_t>(multiples[j] + c[j]);
-      steps[k * kTrials + j] = x;
-      c[j] = static_cast<std::uint16_t>(x / 10);
-    }
-  }
-  std::memcpy(carry, c, sizeof c);
-#endif
-}
-
-// Digit k, counted from the right, of trial product j.
-char TrialDigit(const std::uint16_t* steps, std::size_t k, unsigned j) {
-  return DigitChar(steps[k * kTrials + j - 1] % 10u);
-}
-
-// The length of trial product j without leading zeros, as Muli returns it: the final
-// carry's digits in front of the lane's digits.
-std::size_t TrialLength(const std::uint16_t* steps, const std::uint16_t* carry, std::size_t len,
-                        unsigned j) {
-  // A trial's carry is at most 15: one digit or two.
-  const unsigned c = carry[j - 1];
-  if (c != 0) return len + (c >= 10 ? 2 : 1);
-  std::size_t n = len;
-  while (n > 0 && TrialDigit(steps, n - 1, j) == '0') --n;
-  return n;
-}
-
-// Below(a, trial product j) for a digit string without leading zeros. The lengths settle
-// most trials; for equal lengths the characters are compared from the first one, read
-// straight from the lane, and the first that differs decides.
-bool BelowTrial(std::string_view a, const std::uint16_t* steps, const std::uint16_t* carry,
-                std::size_t len, unsigned j) {
-  const std::size_t n = TrialLength(steps, carry, len, j);
-  if (a.size() != n) return a.size() < n;
-  char front[3];
-  char* const front_end = front + sizeof front;
-  const unsigned c = carry[j - 1];
-  const char* f = c != 0 ? PutCarry(front_end, c) : front_end;
-  std::size_t i = 0;
-  for (; f < front_end; ++f, ++i) {
-    if (a[i] != *f) return a[i] < *f;
-  }
-  // The remaining n - i characters are the lane's digits k = n - i - 1 down to 0.
-  for (std::size_t k = n - i; k-- > 0; ++i) {
-    const char d = TrialDigit(steps, k, j);
-    if (a[i] != d) return a[i] < d;
+// "a is below b" for digit strings without leading zeros: shorter, or the same length and
+// earlier in character-code order.
+bool Below(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return a.size() < b.size();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return a[i] < b[i];
   }
   return false;
 }
 
 }  // namespace
 
-std::string Mul16(const std::string& op1) {
-  std::string buf(op1.size() + 2, '\0');
-  const std::string_view v = Mul16Right(op1, buf.data() + buf.size());
-  return Keep(buf, v);
+std::string Mul16(std::string_view op1) {
+  std::string r(op1.size() + 2, '0');
+  char* front = r.data() + r.size();
+  unsigned carry = 0;
+  for (const char* a = op1.data() + op1.size(); a != op1.data();) {
+    const unsigned x = DigitValue(*--a) * 16 + carry;
+    carry = x / 10;
+    *--front = DigitChar(x - carry * 10);
+  }
+  front = PutCarry(front, carry);
+  // Nothing is dropped: a leading zero of op1 stays one in front of the result.
+  r.erase(0, static_cast<std::size_t>(front - r.data()));
+  return r;
 }
 
-std::string Muli(const std::string& op1, const std::string& op2) {
-  const unsigned m = ParseMultiplier(op2);
-  std::string buf(op1.size() + 3, '\0');
-  const std::string_view v = MuliRight(op1, m, buf.data() + buf.size());
-  return Keep(buf, v);
+std::string Muli(std::string_view op1, std::string_view op2) {
+  std::string r;
+  const std::string_view product = MuliInto(r, op1, ParseMultiplier(op2));
+  return Keep(r, product.data());
 }
 
-std::string Summa(std::string op1, std::string op2) {
-  std::string buf(std::max(op1.size(), op2.size()) + 1, '\0');
-  const std::string_view v = SummaRight<AnyText>(op1, op2, buf.data() + buf.size());
-  return Keep(buf, v);
+std::string Summa(std::string_view op1, std::string_view op2) {
+  // Without their leading zeros, the shorter operand reads as padded on the left with
+  // zeros: past its digits, only the longer one's remain.
+  op1 = DropLeadingZeros(op1);
+  op2 = DropLeadingZeros(op2);
+  if (op1.size() < op2.size()) std::swap(op1, op2);
+  std::string r(op1.size() + 1, '0');
+  char* front = r.data() + r.size();
+  unsigned carry = 0;
+  const char* a = op1.data() + op1.size();
+  for (const char* b = op2.data() + op2.size(); b != op2.data();) {
+    // t is the digit sum plus 6, which reaches 16 exactly when the sum reaches 10: the
+    // carry is one shift away from it.
+    const unsigned t = DigitValue(*--a) + DigitValue(*--b) + 6 + carry;
+    carry = t >> 4;
+    *--front = DigitChar(t - 6 - carry * 10);
+  }
+  // The carry runs on through the longer operand's digits while it lasts; the rest are
+  // its digits as they stand.
+  while (a != op1.data() && carry != 0) {
+    const unsigned s = DigitValue(*--a) + carry;
+    carry = s >= 10 ? 1 : 0;
+    *--front = DigitChar(s - carry * 10);
+  }
+  while (a != op1.data()) *--front = DigitChar(DigitValue(*--a));
+  *--front = DigitChar(carry);
+  return Keep(r, front);
 }
 
-std::string Raznost(const std::string& op1, std::string op2) {
-  std::string buf(op1.size(), '\0');
-  const std::string_view v = RaznostRight<AnyText>(op1, op2, buf.data() + buf.size());
-  return Keep(buf, v);
+std::string Raznost(std::string_view op1, std::string_view op2) {
+  if (op2.size() > op1.size()) {
+    throw std::invalid_argument("Raznost: subtrahend longer than minuend (" +
+                                std::to_string(op2.size()) + " > " + std::to_string(op1.size()) +
+                                " characters)");
+  }
+  // op2 reads as padded on the left with zeros to the length of op1.
+  std::string r(op1.size(), '0');
+  char* front = r.data() + r.size();
+  unsigned borrow = 0;
+  const char* a = op1.data() + op1.size();
+  for (const char* b = op2.data() + op2.size(); b != op2.data();) {
+    const unsigned x = DigitValue(*--a);
+    const unsigned y = DigitValue(*--b) + borrow;
+    borrow = x < y ? 1 : 0;
+    *--front = DigitChar(x + borrow * 10 - y);
+  }
+  while (a != op1.data()) {
+    const unsigned x = DigitValue(*--a);
+    const unsigned y = borrow;
+    borrow = x < y ? 1 : 0;
+    *--front = DigitChar(x + borrow * 10 - y);
+  }
+  // A borrow past the first digit means op2 > op1: the ten's complement left here would be
+  // a wrong difference.
+  if (borrow != 0) throw std::invalid_argument("Raznost: subtrahend greater than minuend");
+  return Keep(r, front);
 }
 
-std::string Mulm(const std::string& mop1, const std::string& mop2) {
-  CharScratch work(3 * MulmArea(mop1, mop2));
-  return std::string(MulmIn(mop1, mop2, work.data()));
+std::string Mulm(std::string_view mop1, std::string_view mop2) {
+  // From the last digit of mop2 to its first: Muli's partial product of that digit,
+  // shifted by the digit's place value, is added to the running sum.
+  const std::size_t n = mop2.size();
+  std::string sum;
+  for (std::size_t i = n; i-- > 0;) {
+    std::string partial = Muli(mop1, mop2.substr(i, 1));
+    partial.append(n - 1 - i, '0');
+    sum = Summa(partial, sum);
+  }
+  return sum;
 }
 
 Tables BuildTables() {
@@ -400,60 +205,43 @@ Tables BuildTables() {
   return t;
 }
 
-std::string ToDec(const std::string& S, const Tables& t) {
+std::string ToDec(std::string_view S, const Tables& t) {
   const std::size_t L = S.size();
   if (L > 51) {
     throw std::invalid_argument("ToDec: more than 51 hexadecimal digits (" + std::to_string(L) +
                                 ")");
   }
-  std::size_t longest = 0;
-  for (std::size_t i = 0; i < L; ++i) longest = std::max(longest, t.Pow16[i].size());
-  // One slot per term, then two for the running total, which each Summa lengthens by at
-  // most one digit.
-  const std::size_t slot = longest + 3;
-  const std::size_t total_room = slot + L + 1;
-  CharScratch work(L * slot + 2 * total_room);
-  char* const terms_base = work.data();
-  char* const total_end[2] = {terms_base + L * slot + total_room,
-                              terms_base + L * slot + 2 * total_room};
-
-  // Terms by position, the leftmost weighted by 16^(L-1): each one Muli of its power
-  // and its digit value.
-  std::array<unsigned, 51> values;
-  for (std::size_t p = L; p-- > 0;) {
-    char c = S[p];
+  // The term of the character at position p, counted from 1 at the left, goes to slot p:
+  // Muli of its power of 16, the rightmost weighted by 16^0, and its digit value.
+  std::array<std::string, 52> terms;
+  for (std::size_t p = L; p >= 1; --p) {
+    char c = S[p - 1];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    unsigned value = 0;
     if (c >= 'A' && c <= 'F') {
-      values[p] = static_cast<unsigned>(c) - 55;
+      value = static_cast<unsigned>(c) - 55;
     } else if (c >= '0' && c <= '9') {
-      values[p] = static_cast<unsigned>(c - '0');
+      value = static_cast<unsigned>(c - '0');
     } else {
-      throw std::invalid_argument(std::string("ToDec: not a hexadecimal digit: '") + S[p] + "'");
+      throw std::invalid_argument(std::string("ToDec: not a hexadecimal digit: '") + S[p - 1] +
+                                  "'");
     }
-  }
-  std::array<std::string_view, 51> terms;
-  for (std::size_t p = L; p-- > 0;) {
-    terms[p] = MuliRight(t.Pow16[L - 1 - p], ParseMultiplier(SmallText(values[p])),
-                         terms_base + (p + 1) * slot);
+    terms[p] = Muli(t.Pow16[L - p], SmallText(value));
   }
   // Most significant term first, so the running total is never shorter than a term.
-  std::string_view total;
-  int next = 0;
-  for (std::size_t p = 0; p < L; ++p) {
-    total = SummaRight<OwnDigits>(total, terms[p], total_end[next]);
-    next ^= 1;
-  }
-  return std::string(DropLeadingZeros(total));
+  std::string total;
+  for (std::size_t p = 1; p <= L; ++p) total = Summa(total, terms[p]);
+  return total;
 }
 
-std::string ToHex(std::string S, const Tables& t) {
+std::string ToHex(std::string_view S, const Tables& t) {
   // The comparisons below read digit strings by length, which leading zeros or other
   // characters would turn into a wrong result.
   if (!S.empty() && S[0] == '0') {
-    throw std::invalid_argument("ToHex: number begins with 0: \"" + S + "\"");
+    throw std::invalid_argument("ToHex: number begins with 0: \"" + std::string(S) + "\"");
   }
   if (!std::all_of(S.begin(), S.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    throw std::invalid_argument("ToHex: not a decimal digit string: \"" + S + "\"");
+    throw std::invalid_argument("ToHex: not a decimal digit string: \"" + std::string(S) + "\"");
   }
 
   // Start position: the highest power of 16 that does not exceed S.
@@ -469,40 +257,25 @@ std::string ToHex(std::string S, const Tables& t) {
                             " digits)");
   }
 
-  // Scratch layout: the trial lanes, the Mulm product's three areas, the remainder twice.
-  std::size_t longest = 0;
-  for (int n = 0; n <= start; ++n) longest = std::max(longest, t.Pow16[n].size());
-  const std::size_t mulm_room = 3 * (longest + 2 + 4);
-  const std::size_t rest_room = S.size();
-  Scratch<std::uint16_t, 64 * kTrials> lanes(longest * kTrials);
-  std::uint16_t* const steps = lanes.data();
-  CharScratch work(mulm_room + 2 * rest_room);
-  char* const mulm_work = work.data();
-  char* const rest_end[2] = {mulm_work + mulm_room + rest_room,
-                             mulm_work + mulm_room + 2 * rest_room};
-  std::uint16_t carry[kTrials];
-
+  // The remainder; every difference Raznost returns is again without leading zeros.
+  std::string rest(S);
   std::string result;
   result.reserve(static_cast<std::size_t>(start) + 1);
-  std::string_view rest = S;
-  int next = 0;
+  std::string trial;
   for (int n = start; n >= 0; --n) {
     const std::string& power = t.Pow16[n];
-    const std::size_t len = power.size();
-    TrialProducts(power, steps, carry);
-    // The largest digit whose multiple of 16^n still fits: the first trial product
-    // that S is below belongs to digit + 1. It always stops by j = 16.
+    // The largest digit whose multiple of 16^n still fits: the first trial product that
+    // the remainder is below belongs to digit + 1. Sixteen times 16^n is 16^(n + 1), which
+    // the remainder is below, so the trial stops by j = 16.
     unsigned digit = 0;
-    for (unsigned j = 1; j <= kTrials; ++j) {
-      if (BelowTrial(rest, steps, carry, len, j)) {
+    for (unsigned j = 1; j <= 16; ++j) {
+      if (Below(rest, MuliInto(trial, power, j))) {
         digit = j - 1;
         break;
       }
     }
     result += t.HexDigits[digit];
-    const std::string_view product = MulmIn(power, SmallText(digit), mulm_work);
-    rest = RaznostRight<OwnDigits>(rest, product, rest_end[next]);
-    next ^= 1;
+    rest = Raznost(rest, Mulm(power, SmallText(digit)));
   }
   return result;
 }
