@@ -277,7 +277,7 @@ TEST_F(AgainstGmp, ConversionsRoundTrip) {
 }
 
 TEST_F(AgainstGmp, ArithmeticMatches) {
-  // Lengths past the old 255-digit limit of the 8-bit working widths.
+  // Lengths on both sides of 255 digits and far beyond: operands of any length work.
   const std::vector<std::size_t> lengths = {0, 1, 2, 9, 20, 61, 62, 254, 255, 256, 300, 700};
   for (std::size_t la : lengths) {
     for (std::size_t lb : lengths) {

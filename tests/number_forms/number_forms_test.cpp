@@ -215,7 +215,7 @@ TEST(SizeText, AtTheLimits) {
       {Dec, "8", "8", "1 decimal digit, 4 bits, 1 byte"},
       {Hex, "FF", "FF", "2 hex digits, 8 bits, 1 byte"},
       {Dec, "256", "100", "3 decimal digits, 9 bits, 2 bytes"},
-      // the example: 42 hex digits
+      // 42 hex digits whose first one is 3: 166 bits, 21 bytes
       {Hex, "3" + std::string(41, 'F'), "3" + std::string(41, 'F'),
        "42 hex digits, 166 bits, 21 bytes"},
       // fifty hex digits and their 61 decimal digits
