@@ -12,6 +12,9 @@ void QtSysInfoHost::ShowMessage(const std::string& caption, const std::string& t
   QMessageBox box(QMessageBox::NoIcon, QString::fromLocal8Bit(caption),
                   QString::fromLocal8Bit(text), QMessageBox::Ok, parent_);
   box.exec();
+  // Some window managers hand the focus to another window of the program when a message
+  // closes; the user goes on in the window the message belonged to.
+  if (parent_) parent_->window()->activateWindow();
 }
 
 bool QtSysInfoHost::FileExists(const std::string& path) {

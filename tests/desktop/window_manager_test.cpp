@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +23,6 @@
 #include "about/about.h"
 #include "about/show_about.h"
 #include "main_window/main.h"
-#include "tests/support/box_closer.h"
 
 namespace {
 
@@ -207,11 +207,20 @@ class WindowManagerTest : public QObject {
     QPointer<zelvar::About> box = Open();
     QVERIFY(box);
     auto* sysInfo = box->findChild<QPushButton*>("cmdSysInfo");
-    {
-      zelvar::testing::BoxCloser closer;
-      QTest::mouseClick(sysInfo, Qt::LeftButton);
-      QTRY_COMPARE(closer.shown.size(), 1);
-    }
+    // The user reads the message once the window manager has given it the focus, and
+    // closes it with Enter: the window manager then picks the window that gets the focus.
+    QString shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!message || ActiveWindow() != Id(message)) return;
+      answer.stop();
+      shown = message->text();
+      QTest::keyClick(message, Qt::Key_Return);
+    });
+    answer.start(20);
+    QTest::mouseClick(sysInfo, Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("System Information Is Unavailable At This Time"));
     qputenv("PATH", path);
     QTRY_COMPARE(ActiveWindow(), Id(box));
     QTRY_COMPARE(QApplication::activeWindow(), box.data());
