@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +22,7 @@
 #include "about/about.h"
 #include "about/show_about.h"
 #include "main_window/main.h"
+#include "tests/support/box_closer.h"
 
 namespace {
 
@@ -207,20 +207,16 @@ class WindowManagerTest : public QObject {
     QPointer<zelvar::About> box = Open();
     QVERIFY(box);
     auto* sysInfo = box->findChild<QPushButton*>("cmdSysInfo");
-    // The user reads the message once the window manager has given it the focus, and
-    // closes it with Enter: the window manager then picks the window that gets the focus.
-    QString shown;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-      auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!message || ActiveWindow() != Id(message)) return;
-      answer.stop();
-      shown = message->text();
-      QTest::keyClick(message, Qt::Key_Return);
-    });
-    answer.start(20);
-    QTest::mouseClick(sysInfo, Qt::LeftButton);
-    QCOMPARE(shown, QStringLiteral("System Information Is Unavailable At This Time"));
+    {
+      // The user answers the message once the window manager has given it the focus: the
+      // window manager then picks the window that gets the focus.
+      zelvar::testing::BoxCloser closer(
+          [](QMessageBox* message) { return ActiveWindow() == Id(message); });
+      QTest::mouseClick(sysInfo, Qt::LeftButton);
+      QCOMPARE(closer.shown.size(), 1);
+      QCOMPARE(closer.shown[0].text,
+               QStringLiteral("System Information Is Unavailable At This Time"));
+    }
     qputenv("PATH", path);
     QTRY_COMPARE(ActiveWindow(), Id(box));
     QTRY_COMPARE(QApplication::activeWindow(), box.data());

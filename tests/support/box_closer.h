@@ -11,6 +11,9 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace zelvar::testing {
 
@@ -21,12 +24,16 @@ struct Shown {
   QMessageBox::StandardButtons buttons;
 };
 
-// Closes every message box that opens while it lives, with its OK button. It watches for
-// the box being shown and presses OK from the box's own event loop, so a test waits no
-// longer than the box takes to open.
+// Closes every message box that opens while it lives, with its OK button, as a user
+// would. By default it presses OK from the box's own event loop as soon as the box is
+// shown, so a test waits no longer than the box takes to open. Given `ready`, it waits
+// until `ready(box)` holds (asked every 20 ms), for a test in which a window manager must
+// first give the box the focus.
 class BoxCloser : public QObject {
  public:
-  BoxCloser() { QApplication::instance()->installEventFilter(this); }
+  explicit BoxCloser(std::function<bool(QMessageBox*)> ready = {}) : ready_(std::move(ready)) {
+    QApplication::instance()->installEventFilter(this);
+  }
   ~BoxCloser() override { QApplication::instance()->removeEventFilter(this); }
   BoxCloser(const BoxCloser&) = delete;
   BoxCloser& operator=(const BoxCloser&) = delete;
@@ -39,11 +46,25 @@ class BoxCloser : public QObject {
     auto* box = qobject_cast<QMessageBox*>(watched);
     if (!box) return false;
     shown.push_back({box->windowTitle(), box->icon(), box->text(), box->standardButtons()});
-    // Queued: the box is shown before its event loop runs, and OK ends that loop.
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (!ok) return false;
+    if (!ready_) {
+      // Queued: the box is shown before its event loop runs, and OK ends that loop.
       QMetaObject::invokeMethod(ok, &QAbstractButton::click, Qt::QueuedConnection);
+      return false;
+    }
+    auto* poll = new QTimer(box);
+    connect(poll, &QTimer::timeout, box, [box, ok, poll, ready = ready_] {
+      if (!box->isVisible() || !ready(box)) return;
+      poll->stop();
+      ok->click();
+    });
+    poll->start(20);
     return false;
   }
+
+ private:
+  std::function<bool(QMessageBox*)> ready_;
 };
 
 }  // namespace zelvar::testing
