@@ -49,13 +49,14 @@ class Main : public QWidget {
   void TextHex_Change();
   // Warns the user of a failed back-check and writes both texts to zelvar.log.
   void WriteLog();
-  // The name of this window's focus widget, which stays set while another application is
-  // active.
+  // Whether this window's focus widget is named `name`; it stays set while another
+  // application is active.
   bool FocusIs(const QString& name) const;
-  // The guard of a Change handler: true when the change of `box` is the user's and the
-  // focus is in it.
+  // The guard of a Change handler: true when the change of `box` is the user's to handle.
+  // A change from outside the program moves the focus into the box first.
   bool Guard(QLineEdit* box);
-  // The program's own writes into a box, each raising that box's Change event.
+  // The program's own write into a box, which raises that box's Change event; skipped
+  // when the box already holds the text.
   void Write(QLineEdit* box, const QString& text);
   void Command1_Click();
   void Command2_Click();
