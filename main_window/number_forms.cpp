@@ -2,56 +2,52 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
+#include <locale>
 
 namespace zelvar {
 
 namespace {
 
-// UTF-8 to code points; a malformed byte reads as U+FFFD, which no rule accepts.
+// UTF-8 and UTF-32 through the standard library's converter, which knows no locale.
+using Utf8Converter = std::codecvt<char32_t, char8_t, std::mbstate_t>;
+
+const Utf8Converter& Utf8() { return std::use_facet<Utf8Converter>(std::locale::classic()); }
+
+// UTF-8 to code points; a byte that starts no valid sequence reads as U+FFFD, which no
+// rule accepts.
 std::u32string Decode(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    int extra = b < 0x80           ? 0
-                : (b >> 5) == 0x6  ? 1
-                : (b >> 4) == 0xE  ? 2
-                : (b >> 3) == 0x1E ? 3
-                                   : -1;
-    char32_t c = extra == 0 ? b : extra == 1 ? b & 0x1F : extra == 2 ? b & 0x0F : b & 0x07;
-    bool ok = extra >= 0 && i + extra < text.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const auto t = static_cast<unsigned char>(text[i + k]);
-      ok = (t & 0xC0) == 0x80;
-      c = (c << 6) | (t & 0x3F);
+  std::u32string out(text.size(), U'\0');
+  const auto* from = reinterpret_cast<const char8_t*>(text.data());
+  const auto* const end = from + text.size();
+  char32_t* to = out.data();
+  while (from != end) {
+    std::mbstate_t state{};
+    const char8_t* from_next = from;
+    char32_t* to_next = to;
+    Utf8().in(state, from, end, from_next, to, out.data() + out.size(), to_next);
+    from = from_next;
+    to = to_next;
+    if (from != end) {
+      *to++ = U'\uFFFD';
+      ++from;
     }
-    if (!ok) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    out.push_back(c);
-    i += extra + 1;
   }
+  out.resize(static_cast<std::size_t>(to - out.data()));
   return out;
 }
 
-void Encode(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
+// Code points to UTF-8, for the characters a message shows.
+std::string Encode(std::u32string_view text) {
+  std::string out(text.size() * Utf8().max_length(), '\0');
+  std::mbstate_t state{};
+  const char32_t* from_next = text.data();
+  char8_t* to_next = nullptr;
+  auto* const to = reinterpret_cast<char8_t*>(out.data());
+  Utf8().out(state, text.data(), text.data() + text.size(), from_next, to, to + out.size(),
+             to_next);
+  out.resize(static_cast<std::size_t>(to_next - to));
+  return out;
 }
 
 // White space of any kind, including the invisible ones that ride along with copied text.
@@ -100,15 +96,13 @@ std::size_t PrefixLength(std::u32string_view s) {
 std::string Shown(char32_t c) {
   const bool invisible = c < 0x21 || (c >= 0x7F && c <= 0xA0) || IsBlank(c) ||
                          (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
-                         (c >= 0x2060 && c <= 0x2064) || c > 0x10FFFF;
+                         (c >= 0x2060 && c <= 0x2064);
   if (invisible) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
     return buf;
   }
-  std::string out = "\"";
-  Encode(c, out);
-  return out + "\"";
+  return "\"" + Encode(std::u32string_view(&c, 1)) + "\"";
 }
 
 std::string SeparatorName(char32_t c) {
@@ -131,6 +125,10 @@ const char* BaseName(NumberBase base) {
 }
 
 PastedNumber Refuse(std::string why) { return {{}, std::move(why)}; }
+
+PastedNumber RefuseCharacter(char32_t c, NumberBase base) {
+  return Refuse("The character " + Shown(c) + " is not part of a " + BaseName(base) + " number.");
+}
 
 std::string FractionReason(char32_t mark) {
   return "The mark " + Shown(mark) + " makes a fraction: only whole numbers can be pasted.";
@@ -213,8 +211,7 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base) {
 
   std::u32string_view body = s;
   if (const std::size_t prefix = PrefixLength(s); prefix > 0) {
-    std::string mark;
-    for (char32_t c : s.substr(0, prefix)) Encode(c, mark);
+    const std::string mark = Encode(s.substr(0, prefix));
     if (base == NumberBase::Dec)
       return Refuse("\"" + mark + "\" marks a hexadecimal number: paste it into the HEX box.");
     body.remove_prefix(prefix);
@@ -232,7 +229,7 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base) {
     if (c == U'/' || (c == U'.' && base == NumberBase::Hex)) return Refuse(FractionReason(c));
     if (IsAsciiLetter(c))
       return Refuse("The letter " + Shown(c) + " is not a " + BaseName(base) + " digit.");
-    return Refuse("The character " + Shown(c) + " is not part of a " + BaseName(base) + " number.");
+    return RefuseCharacter(c, base);
   }
 
   for (std::size_t i = 0; i < body.size(); ++i) {
@@ -240,9 +237,7 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base) {
     if (IsDigit(c, base)) continue;
     const bool between =
         i > 0 && i + 1 < body.size() && IsDigit(body[i - 1], base) && IsDigit(body[i + 1], base);
-    if (!IsSeparator(c, base))
-      return Refuse("The character " + Shown(c) + " is not part of a " + BaseName(base) +
-                    " number.");
+    if (!IsSeparator(c, base)) return RefuseCharacter(c, base);
     if (!between && c == U'.' && i + 1 < body.size() && IsDigit(body[i + 1], base))
       return Refuse(FractionReason(c));
     if (!between)
