@@ -15,6 +15,10 @@ inline constexpr std::uint32_t kHkeyLocalMachine = 0x80000002;
 // KEY_READ: READ_CONTROL with query value, enumerate sub-keys and notify. Opening for
 // anything more fails for accounts that may only read a key.
 inline constexpr std::uint32_t kKeyRead = 0x20019;
+// KEY_WOW64_64KEY and KEY_WOW64_32KEY: which registry view, the 64-bit or the 32-bit one,
+// a key is opened in.
+inline constexpr std::uint32_t kKeyWow64_64Key = 0x0100;
+inline constexpr std::uint32_t kKeyWow64_32Key = 0x0200;
 // Value types.
 inline constexpr std::uint32_t kRegSz = 1;
 inline constexpr std::uint32_t kRegExpandSz = 2;

@@ -22,7 +22,6 @@ class RegistryKey {
 
   // Whether the open succeeded.
   bool IsOpen() const { return openResult_ == kErrorSuccess; }
-  std::int32_t OpenResult() const { return openResult_; }
   Registry::Handle handle() const { return handle_; }
 
   // Registry::QueryValue on this key.

@@ -7,18 +7,17 @@
 #include <cstring>
 #include <string_view>
 
+#include "about/sysinfo.h"
+
 namespace zelvar {
 
 namespace {
 
-constexpr std::string_view kMsinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr std::string_view kPathValue = "PATH";
 constexpr const char* kPrograms[] = {"hardinfo", "kinfocenter", "gnome-system-monitor"};
 
-// Reading, in either registry view (KEY_WOW64_64KEY, KEY_WOW64_32KEY). Any other right
-// (to set values, create sub-keys or links, write or delete) is refused: this store
-// cannot be written.
-constexpr std::uint32_t kAllowedRights = kKeyRead | 0x100u | 0x200u;
+// Reading, in either registry view. Any other right (to set values, create sub-keys or
+// links, write or delete) is refused: this store cannot be written.
+constexpr std::uint32_t kAllowedRights = kKeyRead | kKeyWow64_64Key | kKeyWow64_32Key;
 
 // Key paths and value names compare without case, as in the Windows registry.
 bool SameName(std::string_view a, std::string_view b) {
@@ -52,7 +51,7 @@ std::int32_t StandInRegistry::OpenKey(std::uint32_t root, const std::string& pat
 std::int32_t StandInRegistry::QueryValue(Handle key, const std::string& name, std::uint32_t& type,
                                          unsigned char* data, std::uint32_t& size) {
   if (open_.count(key) == 0) return kErrorInvalidHandle;
-  if (!SameName(name, kPathValue)) return kErrorFileNotFound;
+  if (!SameName(name, kMsinfoPathValue)) return kErrorFileNotFound;
   const std::string program = FindSysInfoProgram();
   if (program.empty()) return kErrorFileNotFound;
   // Stored as text with its terminating zero, as the registry stores REG_SZ.
