@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes the number engine with libFuzzer (clang, address and undefined-behaviour
-# sanitizers) for a fixed time per target, starting from the committed corpus. A crash
-# or a mismatch against GMP fails the stage; the input that caused it is kept in
-# <build>/artifacts/ and belongs in tests/fuzz/corpus/<target>/ once the fault is mended.
+# Fuzzes the number engine and the number forms with libFuzzer (clang, address and
+# undefined-behaviour sanitizers) for a fixed time per target, starting from the committed
+# corpus. A crash, a hang or a mismatch (against GMP, or against the rules) fails the
+# stage; the input that caused it is kept in <build>/artifacts/ and belongs in
+# tests/fuzz/corpus/<target>/ once the fault is mended.
 # FUZZ_SECONDS sets the time per target (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,16 +15,16 @@ seconds="${FUZZ_SECONDS:-60}"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZELVAR_FUZZ=ON -DZELVAR_GUI=OFF -DZELVAR_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_clean fuzz_arith
+cmake --build "$build" -j "$(nproc)" --target fuzz_clean fuzz_arith fuzz_forms
 
 # New inputs go to a working corpus in the build folder, never into the source tree.
 work="$build/fuzz-run"
 rm -rf "$work"
 mkdir -p "$work/artifacts"
 
-declare -A max_len=([clean]=4096 [arith]=1024)
+declare -A max_len=([clean]=4096 [arith]=1024 [forms]=4096)
 pids=()
-for target in clean arith; do
+for target in clean arith forms; do
   mkdir -p "$work/$target"
   "$build/tests/fuzz/fuzz_$target" "$work/$target" "tests/fuzz/corpus/$target" \
     -max_total_time="$seconds" -max_len="${max_len[$target]}" -timeout=10 -rss_limit_mb=2048 \
@@ -34,7 +35,7 @@ done
 
 status=0
 i=0
-for target in clean arith; do
+for target in clean arith forms; do
   if ! wait "${pids[$i]}"; then
     status=1
     echo "fuzz_$target FAILED; the end of its log:"
@@ -44,7 +45,7 @@ for target in clean arith; do
   i=$((i + 1))
 done
 
-for target in clean arith; do
+for target in clean arith forms; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$target.log")
   seeds=$(find "tests/fuzz/corpus/$target" -type f | wc -l)
   found=$(find "$work/$target" -type f | wc -l)
