@@ -4,6 +4,9 @@
 #
 #   cmake -S . -B build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 #     -DZELVAR_GUI=OFF -DZELVAR_BENCH=OFF
+#
+# Libraries built for the target outside the mingw root, such as the static Qt that
+# scripts/build-windows makes, are found through CMAKE_PREFIX_PATH.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -13,7 +16,7 @@ set(CMAKE_C_COMPILER ${ZELVAR_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${ZELVAR_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${ZELVAR_MINGW_TRIPLET}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${ZELVAR_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH /usr/${ZELVAR_MINGW_TRIPLET} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
