@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@
 
 #include "about/about.h"
 #include "about/show_about.h"
+#include "about/sysinfo.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
 
@@ -58,6 +60,50 @@ struct WiredMain {
     main.show();
   }
 };
+
+#ifdef Q_OS_WIN
+// The two registry places where the System Info button looks for the program, emptied for
+// a test and given back what they held afterwards.
+class MsinfoRegistry {
+ public:
+  MsinfoRegistry() {
+    for (Place& p : places_) {
+      p.had = p.settings->contains(p.value);
+      p.held = p.settings->value(p.value);
+      p.settings->remove(p.value);
+    }
+  }
+  ~MsinfoRegistry() {
+    for (Place& p : places_) {
+      if (p.had) {
+        p.settings->setValue(p.value, p.held);
+      } else {
+        p.settings->remove(p.value);
+      }
+    }
+  }
+  // The program's full path in the first place.
+  void SetProgram(const QString& path) {
+    places_[0].settings->setValue(places_[0].value, QDir::toNativeSeparators(path));
+    places_[0].settings->sync();
+  }
+
+ private:
+  struct Place {
+    std::unique_ptr<QSettings> settings;
+    QString value;
+    bool had = false;
+    QVariant held;
+  };
+  static std::unique_ptr<QSettings> Key(const char* path) {
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_LOCAL_MACHINE\\") + path,
+                                       QSettings::NativeFormat);
+  }
+  Place places_[2] = {
+      {Key(zelvar::kMsinfoKey), zelvar::kMsinfoPathValue, false, {}},
+      {Key(zelvar::kSharedToolsLocationKey), zelvar::kMsinfoFolderValue, false, {}}};
+};
+#endif
 
 }  // namespace
 
@@ -243,7 +289,12 @@ class AboutTest : public QObject {
   }
 
   void enterOnSysInfoPressesIt() {
-    qputenv("PATH", "");  // no System Information program: the message box
+    // No System Information program: the message box.
+#ifdef Q_OS_WIN
+    MsinfoRegistry registry;
+#else
+    qputenv("PATH", "");
+#endif
     QPointer<About> box = Open();
     auto* sysInfo = box->findChild<QPushButton*>("cmdSysInfo");
     sysInfo->setFocus(Qt::TabFocusReason);
@@ -262,6 +313,9 @@ class AboutTest : public QObject {
   }
 
   void sysInfoStartsTheProgramOnThePath() {
+#ifdef Q_OS_WIN
+    QSKIP("a shell script found on PATH: Windows finds the program in the registry instead");
+#endif
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // Blanks and shell characters in the folder are part of the path, not shell syntax.
@@ -283,6 +337,30 @@ class AboutTest : public QObject {
     QTRY_VERIFY(QFile::exists(marker));
     QVERIFY(closer.shown.isEmpty());
     QVERIFY(!box.isNull() && box->isVisible());
+  }
+
+  void sysInfoStartsTheProgramTheRegistryNames() {
+#ifndef Q_OS_WIN
+    QSKIP("the registry is Windows' own");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Blanks and shell characters in the folder are part of the path.
+    const QString tools = dir.filePath(QStringLiteral("sys info & (tools)"));
+    QVERIFY(QDir().mkpath(tools));
+    // A program that writes "<its path>.started" when it runs, built beside this test.
+    const QString program = tools + QStringLiteral("/msinfo probe.exe");
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/started_probe.exe", program));
+    MsinfoRegistry registry;
+    registry.SetProgram(program);
+
+    QPointer<About> box = Open();
+    BoxCloser closer;
+    QTest::mouseClick(box->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program + ".started"), 20000);
+    QVERIFY(closer.shown.isEmpty());
+    QVERIFY(!box.isNull() && box->isVisible());
+#endif
   }
 
   void reopenAfterOkLoadsAnew() {

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -96,7 +97,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->focusWidget(), Dec());
     QTRY_COMPARE(QApplication::focusWidget(), Dec());
     QCOMPARE(window_->windowTitle(), QString("Zelvar"));
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    QCOMPARE(zelvar::Main::DefaultLogFolder(), QString("C:/"));
+#else
     QCOMPARE(zelvar::Main::DefaultLogFolder(), QDir::homePath() + "/");
 #endif
     QCOMPARE(window_->size(), QSize(366, 57));
@@ -481,6 +484,40 @@ class MainWindowTest : public QObject {
                                probe.errorString());
     QCOMPARE(Dec()->text(), QString("255"));
     QCOMPARE(Hex()->text(), QString("FF"));
+  }
+
+  // The program's own folder on Windows, the root of drive C:, written and then made
+  // unwritable by a folder of the log file's name.
+  void logInTheRootOfC() {
+#ifndef Q_OS_WIN
+    QSKIP("the root of drive C: exists on Windows only");
+#else
+    const QString folder = zelvar::Main::DefaultLogFolder();
+    const QString log = folder + "zelvar.log";
+    if (QFileInfo::exists(log)) QSKIP("C:/zelvar.log exists already: the user's own report");
+    QVERIFY(Open(folder, {WrongBackConversion, {}}));
+    BoxCloser closer;
+    PasteInto(Dec(), "255");
+    QCOMPARE(closer.shown.size(), 1);
+    QCOMPARE(closer.shown[0].text, kFirst + "\n\n" + kSecond + "C:/");
+    QCOMPARE(ReadAll(log), QByteArray("\"255\",\"FF\"\r\n"));
+    QVERIFY(QFile::remove(log));
+
+    QVERIFY(QDir(folder).mkdir("zelvar.log"));
+    struct RemoveFolder {
+      QString path;
+      ~RemoveFolder() { QDir().rmdir(path); }
+    } removeFolder{log};
+    PasteInto(Dec(), "65535");
+    QCOMPARE(closer.shown.size(), 3);
+    QFile probe(log);
+    QVERIFY(!probe.open(QIODevice::WriteOnly));
+    QCOMPARE(closer.shown[2].title, QString("Error"));
+    QCOMPARE(closer.shown[2].text,
+             "zelvar.log could not be written:\n\n" + log + "\n" + probe.errorString());
+    QVERIFY(QFileInfo(log).isDir());
+    QCOMPARE(Hex()->text(), QString("FFFF"));
+#endif
   }
 
   void copyButtons() {
