@@ -1,37 +1,67 @@
 #!/usr/bin/env bash
-# Cross-builds the Qt-free parts for 64-bit Windows with mingw-w64 and runs their tests
-# under Wine, in a fresh Wine prefix that is thrown away afterwards.
+# Zelvar for 64-bit Windows, tested under Wine: builds the zip (scripts/build-windows),
+# cross-builds the tests with the same static Qt and runs them in a fresh Wine prefix on a
+# private X server (the Qt-free tests, then the main window and About box tests through
+# Qt's windows platform), then uses zelvar.exe from the zip as a person would
+# (tests/windows/zip_e2e.sh). The prefix and the X server are thrown away afterwards.
 # Alone: bash scripts/test.d/20-windows-wine.sh (build folder "$ZELVAR_BUILD-mingw").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/deps.sh
-need_packages cmake make g++-mingw-w64-x86-64-posix googletest wine wine64
+. scripts/windows-qt.sh
+# fonts-wine: Wine's own Tahoma and the glyphs of its title bars.
+need_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine \
+  xvfb xdotool xclip imagemagick binutils
 
 build="${ZELVAR_BUILD:-build}-mingw"
 jobs=$(nproc)
 start=$SECONDS
 
+./scripts/build-windows
+windows_qt
+zip=$(ls build-windows/zelvar-*-win64.zip)
+echo "zip ready after $((SECONDS - start)) s: $zip ($(stat -c %s "$zip") bytes)"
+
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-wine.XXXXXX")
 export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko: nothing here needs them, and Wine would ask to install them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-
-stop_wine() {
+# No Mono or Gecko: nothing here needs them, and Wine would ask to install them. No menu
+# entries on this machine for what the prefix installs.
+export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+display_file="$WINEPREFIX.display"
+xvfb=
+stop() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$WINEPREFIX" "$display_file"
 }
-trap stop_wine EXIT
+trap stop EXIT
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
+[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$display_file")"
 
 # A persistent server, and one first call that boots the prefix. Its output goes to
 # /dev/null: Wine's background services inherit it and would hold ctest's pipe open.
 wineserver -p </dev/null >/dev/null 2>&1
 wine cmd /c exit </dev/null >/dev/null 2>&1
+# Windows placed by the program itself with Wine's frame, as on Windows; a window that a
+# window manager would map costs about 2 s each time it is hidden.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 echo "Wine prefix ready after $((SECONDS - start)) s"
 
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_GUI=OFF -DZELVAR_BENCH=OFF
+cmake -G Ninja -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_PREFIX_PATH="$WINDOWS_QT" -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_GUI=ON -DZELVAR_BENCH=OFF
 cmake --build "$build" -j "$jobs"
-timeout 900 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120 </dev/null
+timeout 900 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 </dev/null
+
+bash tests/windows/zip_e2e.sh "$zip" "$(find "$build" -name started_probe.exe | head -n 1)" "$build/e2e"
 
 echo "Windows stage took $((SECONDS - start)) s"

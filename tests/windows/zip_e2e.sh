@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# zelvar.exe from the Windows zip, used as a person would: started under Wine on the X
+# server $DISPLAY, typed into with xdotool, read back through its Copy buttons and xclip.
+# The caller provides the X server and a booted Wine prefix ($WINEPREFIX, X11 driver with
+# Managed=N, so that windows are placed by the program and carry Wine's own frame).
+# Usage: zip_e2e.sh ZIP PROBE_EXE SHOT_DIR
+#   PROBE_EXE: a program that writes "<its path>.started" when it runs (started_probe.exe)
+#   SHOT_DIR: where the screenshots go
+set -euo pipefail
+zip=$(realpath "$1")
+probe=$(realpath "$2")
+shots=$3
+mkdir -p "$shots"
+
+passed=0
+failed=0
+check() {  # what expected actual
+  if [ "$2" == "$3" ]; then
+    passed=$((passed + 1))
+    echo "ok: $1"
+  else
+    failed=$((failed + 1))
+    printf 'FAIL: %s\n  expected: %q\n  got:      %q\n' "$1" "$2" "$3"
+  fi
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local limit=$(($1 * 10)) i=0
+  shift
+  until "$@"; do
+    i=$((i + 1))
+    [ "$i" -lt "$limit" ] || return 1
+    sleep 0.1
+  done
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-e2e.XXXXXX")
+zelvar_pid=
+finish() {
+  [ -n "$zelvar_pid" ] && kill "$zelvar_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+
+# --- the zip: one program, no library beside it ---
+(cd "$work" && cmake -E tar xf "$zip")
+check "zip contents" "LICENSE.txt README.txt zelvar.exe" "$(cd "$work" && ls | tr '\n' ' ' | sed 's/ $//')"
+exe="$work/zelvar.exe"
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+check "GUI subsystem" "00000002 (Windows GUI)" \
+  "$(sed -n 's/^Subsystem[[:space:]]*//p' <<<"$headers" | tr -s '\t ' ' ')"
+# Every DLL it loads comes with Windows itself.
+system_dlls='^(advapi32|shcore|comdlg32|d2d1|d3d11|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|authz|bcrypt|api-ms-win-.*)\.dll$'
+foreign=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | grep -Ev "$system_dlls" || true)
+check "only system DLLs" "" "$foreign"
+check "file version" "1.03.0005" "$(strings -el "$exe" | grep -A1 -x FileVersion | tail -n 1)"
+# The resource types at the top of its resource directory: an icon group and a version.
+resources=$(sed -n '/The .rsrc Resource Directory/,$p' <<<"$headers" |
+  sed -n 's/^0[0-9a-f]*   Entry: ID: 0x0000\(..\),.*/\1/p' | tr '\n' ' ')
+check "icon group and version resources" "0e 10" "$(grep -o '0e\|10' <<<"$resources" | tr '\n' ' ' | sed 's/ $//')"
+
+# --- started as a user starts it, from its own folder ---
+(cd "$work" && exec wine zelvar.exe </dev/null >"$work/wine.log" 2>&1) &
+zelvar_pid=$!
+
+# Top-level windows with the title $1, one per line.
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+main=
+find_main() { main=$(windows_named Zelvar | head -n 1); [ -n "$main" ]; }
+if ! wait_for 60 find_main; then
+  cat "$work/wine.log"
+  echo "zelvar.exe showed no window"
+  exit 1
+fi
+
+# The place of a window's client area, from its X window and Wine's frame around it:
+# the same border on the left, right and bottom, the title bar above. Sets cx and cy.
+client_origin() {  # window client-width client-height
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local border=$(((WIDTH - $2) / 2))
+  cx=$((X + border))
+  cy=$((Y + HEIGHT - $3 - border))
+}
+client_origin "$main" 366 57
+main_x=$cx main_y=$cy
+
+click_main() {  # x y, in the client area
+  xdotool mousemove --sync $((main_x + $1)) $((main_y + $2)) click 1
+  sleep 0.3
+}
+
+# Clicks a Copy button and prints what the clipboard then holds.
+copy() {  # x y
+  printf 'none' | xclip -selection clipboard -i
+  click_main "$1" "$2"
+  local i
+  for i in $(seq 50); do
+    [ "$(xclip -selection clipboard -o 2>/dev/null)" != none ] && break
+    sleep 0.1
+  done
+  xclip -selection clipboard -o 2>/dev/null || true
+}
+copy_dec() { copy 270 16; }
+copy_hex() { copy 272 39; }
+type_into() {  # x y text: clicks into a box, selects its text and types over it
+  click_main "$1" "$2"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 30 "$3"
+  sleep 0.5
+}
+
+sleep 1
+import -window root "$shots/main_start.png"
+check "DEC empty at start" "" "$(copy_dec)"
+check "HEX empty at start, not 0" "" "$(copy_hex)"
+
+type_into 144 17 "12x3"
+check "DEC drops the bad character" "123" "$(copy_dec)"
+check "HEX follows DEC" "7B" "$(copy_hex)"
+
+nines=$(printf '9%.0s' $(seq 51))
+type_into 144 17 "$nines"
+check "DEC keeps 50 of 51 digits" "${nines:0:50}" "$(copy_dec)"
+check "HEX of fifty 9" "446C3B15F9926687D2C40534FDB563FFFFFFFFFFFF" "$(copy_hex)"
+
+type_into 144 41 "ffz"
+check "HEX in upper case, cut at the bad character" "FF" "$(copy_hex)"
+check "DEC follows HEX" "255" "$(copy_dec)"
+
+effs=$(printf 'f%.0s' $(seq 51))
+type_into 144 41 "$effs"
+check "HEX keeps 50 of 51 digits" "$(printf 'F%.0s' $(seq 50))" "$(copy_hex)"
+check "DEC holds all 61 digits of 16^50-1" \
+  "1606938044258990275541962092341162602522202993782792835301375" "$(copy_dec)"
+import -window root "$shots/main_typed.png"
+
+# --- About at its fixed place; System Info through the registry ---
+click_main 336 16
+about=
+find_about() { about=$(windows_named 'About Zelvar'); [ -n "$about" ]; }
+wait_for 20 find_about || true
+check "About opens" "1" "$(wc -w <<<"$about")"
+if [ -n "$about" ]; then
+  sleep 0.5
+  client_origin "$about" 249 149
+  check "About at its fixed place" "395,285" "$cx,$cy"
+  about_x=$cx about_y=$cy
+  import -window root "$shots/about.png"
+  click_about() {
+    xdotool mousemove --sync $((about_x + $1)) $((about_y + $2)) click 1
+    sleep 0.3
+  }
+
+  # A program in a folder with a blank, named by the registry's first location.
+  tools="$WINEPREFIX/drive_c/Program Files/Zelvar Probe"
+  mkdir -p "$tools"
+  cp "$probe" "$tools/msinfo probe.exe"
+  msinfo='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
+  wine reg add "$msinfo" /v PATH /t REG_SZ /d 'C:\Program Files\Zelvar Probe\msinfo probe.exe' \
+    /f </dev/null >/dev/null 2>&1
+  click_about 49 131
+  if wait_for 30 test -e "$tools/msinfo probe.exe.started"; then started=yes; else started=no; fi
+  check "System Info starts the program the registry names" yes "$started"
+
+  # Nothing named: the message, read back with Ctrl+C as Windows' message boxes allow.
+  wine reg delete "$msinfo" /f </dev/null >/dev/null 2>&1
+  click_about 49 131
+  box=
+  find_box() { box=$(windows_named Zelvar | grep -vx "$main" | head -n 1); [ -n "$box" ]; }
+  if wait_for 20 find_box; then
+    sleep 0.5
+    import -window root "$shots/sysinfo_unavailable.png"
+    printf 'none' | xclip -selection clipboard -i
+    xdotool key --clearmodifiers ctrl+c
+    sleep 0.5
+    message=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r' | grep -x 'System Information Is Unavailable At This Time' || true)
+    check "System Info without a program says so" \
+      "System Information Is Unavailable At This Time" "$message"
+    xdotool key Return
+    wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Zelvar\$' | grep -qx '$box'" || true
+  else
+    check "System Info without a program shows a message" yes no
+  fi
+  xdotool key Escape
+  sleep 0.5
+  check "Esc closes About" "" "$(windows_named 'About Zelvar')"
+fi
+
+# --- Exit ends the program, with exit code 0 ---
+click_main 336 40
+status=0
+if wait_for 20 bash -c "! kill -0 $zelvar_pid 2>/dev/null"; then
+  wait "$zelvar_pid" || status=$?
+  zelvar_pid=
+else
+  status=timeout
+fi
+check "Exit ends the program with code 0" 0 "$status"
+check "no window left" "" "$(windows_named Zelvar)"
+
+echo "zelvar.exe under Wine: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
