@@ -1,6 +1,7 @@
 # Sourced by scripts/build-windows and the Windows test stage, after scripts/deps.sh.
 # windows_qt: sets WINDOWS_QT to a static Qt base for x86_64-w64-mingw32, building it
-# first when the cache lacks it.
+# first when the cache lacks it, and WINDOWS_QT_HOST_CMAKE to the CMake folder of the
+# host's Qt, whose moc, rcc and uic a build with it runs.
 #
 # The Qt is Debian's own source package of the same version as qt6-base-dev, so that
 # the host moc, rcc and uic match it. It is cached outside the checkout under a key of
@@ -91,6 +92,7 @@ windows_qt() {
     printf '%s\n' "${_windows_qt_flags[@]}" "$_windows_qt_toolchain" "$dev_version"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
   } | sha256sum | cut -c 1-12)
+  WINDOWS_QT_HOST_CMAKE="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
   local cache="${XDG_CACHE_HOME:-$HOME/.cache}/zelvar"
   WINDOWS_QT="$cache/qt-$version-mingw-static-$key"
   mkdir -p "$cache"
@@ -125,7 +127,7 @@ windows_qt() {
   local jobs=${ZELVAR_JOBS:-$(nproc)}
   if ! {
     cmake -G Ninja -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
-      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$WINDOWS_QT_HOST_CMAKE" \
       -DCMAKE_INSTALL_PREFIX="$WINDOWS_QT" "${_windows_qt_flags[@]}" &&
       cmake --build "$work/build" -j "$jobs" &&
       DESTDIR="$work/stage" cmake --install "$work/build"

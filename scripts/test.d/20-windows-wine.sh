@@ -56,12 +56,13 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev
 echo "Wine prefix ready after $((SECONDS - start)) s"
 
 cmake -G Ninja -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_PREFIX_PATH="$WINDOWS_QT" -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
+  -DCMAKE_PREFIX_PATH="$WINDOWS_QT" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$WINDOWS_QT_HOST_CMAKE" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_GUI=ON -DZELVAR_BENCH=OFF
 cmake --build "$build" -j "$jobs"
 timeout 900 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 </dev/null
 
-bash tests/windows/zip_e2e.sh "$zip" "$(find "$build" -name started_probe.exe | head -n 1)" "$build/e2e"
+probe=$(find "$build" -name started_probe.exe | head -n 1)
+timeout 600 bash tests/windows/zip_e2e.sh "$zip" "$probe" "$build/e2e"
 
 echo "Windows stage took $((SECONDS - start)) s"

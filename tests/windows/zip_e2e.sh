@@ -45,20 +45,23 @@ trap finish EXIT
 
 # --- the zip: one program, no library beside it ---
 (cd "$work" && cmake -E tar xf "$zip")
-check "zip contents" "LICENSE.txt README.txt zelvar.exe" "$(cd "$work" && ls | tr '\n' ' ' | sed 's/ $//')"
+check "zip contents" "LICENSE.txt README.txt zelvar.exe" "$(cd "$work" && echo *)"
 exe="$work/zelvar.exe"
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 check "GUI subsystem" "00000002 (Windows GUI)" \
   "$(sed -n 's/^Subsystem[[:space:]]*//p' <<<"$headers" | tr -s '\t ' ' ')"
 # Every DLL it loads comes with Windows itself.
-system_dlls='^(advapi32|shcore|comdlg32|d2d1|d3d11|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|authz|bcrypt|api-ms-win-.*)\.dll$'
-foreign=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | grep -Ev "$system_dlls" || true)
+system_dlls='advapi32|authz|comdlg32|d3d11|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt'
+system_dlls+='|netapi32|ole32|oleaut32|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm'
+system_dlls+='|ws2_32|wtsapi32|api-ms-win-.*'
+foreign=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' |
+  grep -Evx "($system_dlls)\.dll" || true)
 check "only system DLLs" "" "$foreign"
 check "file version" "1.03.0005" "$(strings -el "$exe" | grep -A1 -x FileVersion | tail -n 1)"
-# The resource types at the top of its resource directory: an icon group and a version.
+# An icon group (type 14) and a version (type 16) among the types of its resources.
 resources=$(sed -n '/The .rsrc Resource Directory/,$p' <<<"$headers" |
-  sed -n 's/^0[0-9a-f]*   Entry: ID: 0x0000\(..\),.*/\1/p' | tr '\n' ' ')
-check "icon group and version resources" "0e 10" "$(grep -o '0e\|10' <<<"$resources" | tr '\n' ' ' | sed 's/ $//')"
+  sed -n 's/^0[0-9a-f]*   Entry: ID: 0x0000\(..\),.*/\1/p' | grep -x '0e\|10' | tr '\n' ' ')
+check "icon group and version resources" "0e 10 " "$resources"
 
 # --- started as a user starts it, from its own folder ---
 (cd "$work" && exec wine zelvar.exe </dev/null >"$work/wine.log" 2>&1) &
@@ -91,17 +94,19 @@ click_main() {  # x y, in the client area
   sleep 0.3
 }
 
-# Clicks a Copy button and prints what the clipboard then holds.
-copy() {  # x y
-  printf 'none' | xclip -selection clipboard -i
-  click_main "$1" "$2"
+# Runs the command given, then prints the clipboard's text once it has changed (or after
+# 5 s).
+clipboard_after() {
+  printf 'none' | xclip -selection clipboard -i >/dev/null 2>&1
+  "$@"
   local i
   for i in $(seq 50); do
     [ "$(xclip -selection clipboard -o 2>/dev/null)" != none ] && break
     sleep 0.1
   done
-  xclip -selection clipboard -o 2>/dev/null || true
+  xclip -selection clipboard -o 2>/dev/null | tr -d '\r' || true
 }
+copy() { clipboard_after click_main "$@"; }  # x y: a Copy button
 copy_dec() { copy 270 16; }
 copy_hex() { copy 272 39; }
 type_into() {  # x y text: clicks into a box, selects its text and types over it
@@ -172,19 +177,18 @@ if [ -n "$about" ]; then
   if wait_for 20 find_box; then
     sleep 0.5
     import -window root "$shots/sysinfo_unavailable.png"
-    printf 'none' | xclip -selection clipboard -i
-    xdotool key --clearmodifiers ctrl+c
-    sleep 0.5
-    message=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r' | grep -x 'System Information Is Unavailable At This Time' || true)
-    check "System Info without a program says so" \
-      "System Information Is Unavailable At This Time" "$message"
+    unavailable='System Information Is Unavailable At This Time'
+    message=$(clipboard_after xdotool key --clearmodifiers ctrl+c | grep -x "$unavailable" || true)
+    check "System Info without a program says so" "$unavailable" "$message"
     xdotool key Return
-    wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Zelvar\$' | grep -qx '$box'" || true
+    box_gone() { ! windows_named Zelvar | grep -qx "$box"; }
+    wait_for 10 box_gone || true
   else
     check "System Info without a program shows a message" yes no
   fi
   xdotool key Escape
-  sleep 0.5
+  about_gone() { [ -z "$(windows_named 'About Zelvar')" ]; }
+  wait_for 10 about_gone || true
   check "Esc closes About" "" "$(windows_named 'About Zelvar')"
 fi
 
