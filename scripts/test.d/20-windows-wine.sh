@@ -53,6 +53,13 @@ wine cmd /c exit </dev/null >/dev/null 2>&1
 # Windows placed by the program itself with Wine's frame, as on Windows; a window that a
 # window manager would map costs about 2 s each time it is hidden.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+# Qt writes a program's messages, and Qt Test its results, to the debugger unless told
+# that stderr is read: a program under Wine has no console. Wine passes no QT_* variable
+# from the environment, so the prefix's own environment holds it.
+wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f </dev/null >/dev/null 2>&1
+# Wine's own fonts among the system's, as Windows has them: Tahoma, and the Marlett
+# glyphs of the title-bar buttons. This Wine does not find them in its data folder.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 echo "Wine prefix ready after $((SECONDS - start)) s"
 
 cmake -G Ninja -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
