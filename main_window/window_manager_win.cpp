@@ -1,5 +1,6 @@
 // Windows: Qt knows the frame of a window from its styles as soon as the native window
-// exists, and a window that has an owner and the tool-window style has no task-bar button.
+// exists, and a window with the tool-window style, which Qt gives a Qt::Tool window, has no
+// task-bar button.
 #include <QWidget>
 #include <QWindow>
 
@@ -12,18 +13,10 @@ QMargins FrameMargins(QWidget& window) {
   return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
-void KeepOutOfTaskBar(QWidget& window) {
-  // The owner is a hidden window that lives as long as the program: an owned window goes
-  // when its owner goes and hides while its owner is minimised, which must not happen to
-  // a box that stays open after the main window closes.
-  static QWidget* const owner = [] {
-    auto* w = new QWidget(nullptr, Qt::Tool);
-    w->winId();
-    return w;
-  }();
-  window.winId();
-  if (window.windowHandle() && owner->windowHandle())
-    window.windowHandle()->setTransientParent(owner->windowHandle());
+void KeepOutOfTaskBar(QWidget&) {
+  // Nothing beyond Qt::Tool. An owner (a transient parent) is not needed for that, and Qt
+  // does not count an owned window among those that keep the program running: the box
+  // would go with the main window.
 }
 
 }  // namespace zelvar::platform

@@ -21,6 +21,10 @@
 #include <QTimer>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "about/about.h"
 #include "about/show_about.h"
 #include "about/sysinfo.h"
@@ -186,6 +190,11 @@ class AboutTest : public QObject {
     QVERIFY(box->parentWidget() == nullptr);
     QVERIFY(box->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(box->windowHandle()->transientParent() == nullptr);
+#ifdef Q_OS_WIN
+    // No task-bar button: the tool-window style.
+    const auto hwnd = reinterpret_cast<HWND>(box->winId());
+    QVERIFY(GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+#endif
 
     // The gradient: yellow at the top, red near the bottom, behind the labels too.
     const QImage image = box->grab().toImage();
