@@ -102,7 +102,11 @@ std::string Shown(char32_t c) {
     std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
     return buf;
   }
-  return "\"" + Encode(std::u32string_view(&c, 1)) + "\"";
+  // Built by appending: GCC 12 at -O3 misreads "\"" + std::string as an overlapping copy.
+  std::string quoted = "\"";
+  quoted += Encode(std::u32string_view(&c, 1));
+  quoted += '"';
+  return quoted;
 }
 
 std::string SeparatorName(char32_t c) {
