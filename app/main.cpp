@@ -23,11 +23,11 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   zelvar::ProcessCommandLine(app);
-  QApplication::setWindowIcon(zelvar::AppIcon());
   // Ties the window to its menu entry, so desktops show the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zelvar"));
 
   zelvar::Main window(zelvar::Main::DefaultLogFolder());
+  zelvar::SetAppIcon(window);
   QObject::connect(&window, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
   window.show();
   return app.exec();

@@ -61,10 +61,13 @@ class DesktopTest : public QObject {
 
 void DesktopTest::initTestCase() {
   QVERIFY(logFolder.isValid());
-  QApplication::setWindowIcon(zelvar::AppIcon());
   main = std::make_unique<zelvar::Main>(logFolder.path() + QLatin1Char('/'));
+  // As the program starts: the 32-pixel picture for the first frame, every size after it.
+  zelvar::SetAppIcon(*main);
+  QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
   main->show();
   QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+  QTRY_COMPARE(QApplication::windowIcon().availableSizes().size(), 7);
   zelvar::ShowAbout();
   QTRY_VERIFY(OpenAboutBox() != nullptr);
   about = OpenAboutBox();
