@@ -35,5 +35,7 @@ TEST_PACKAGES+=(groff-base)
 TEST_PACKAGES+=(xvfb xclip xdotool)
 # A window manager for the tests of what it decides: frames, the task bar, stacking.
 TEST_PACKAGES+=(openbox)
+# A desktop's dark colour scheme for the legibility test.
+TEST_PACKAGES+=(qt6ct)
 # What app/icons/render.sh needs to render the icon's bitmaps, by hand.
 ICON_PACKAGES=(librsvg2-bin pngquant imagemagick)

@@ -97,7 +97,14 @@ class ColourSchemeTest : public QObject {
 };
 
 void ColourSchemeTest::initTestCase() {
-  QApplication::setPalette(DarkScheme());
+  if (qEnvironmentVariableIsSet("ZELVAR_DESKTOP_SCHEME")) {
+    // The scheme comes from the desktop's own settings: it must be a dark one to prove
+    // anything.
+    QVERIFY2(Luminance(QApplication::palette().color(QPalette::WindowText).rgb()) > 0.5,
+             "the desktop's colour scheme is not a dark one");
+  } else {
+    QApplication::setPalette(DarkScheme());
+  }
   // The caret stays drawn instead of blinking, so that a picture always holds it.
   QApplication::setCursorFlashTime(0);
   QVERIFY(logFolder_.isValid());
