@@ -36,6 +36,19 @@ if(UNIX AND NOT APPLE)
                  "${_gen}/${ZELVAR_APP_ID}.metainfo.xml" @ONLY)
   configure_file("${CMAKE_CURRENT_LIST_DIR}/zelvar.1.in" "${_gen}/zelvar.1" @ONLY)
   configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in" "${_gen}/changelog" @ONLY)
+  # The machine-readable copyright format names itself by an address; it is taken from the
+  # copyright file of the machine's own dpkg, which is written in that format.
+  set(ZELVAR_COPYRIGHT_FORMAT_LINE "")
+  if(EXISTS /usr/share/doc/dpkg/copyright)
+    file(STRINGS /usr/share/doc/dpkg/copyright _format REGEX "^Format: " LIMIT_COUNT 1)
+    if(_format)
+      set(ZELVAR_COPYRIGHT_FORMAT_LINE "${_format}\n")
+    endif()
+  endif()
+  if(NOT ZELVAR_COPYRIGHT_FORMAT_LINE)
+    message(WARNING "No Format line in dpkg's copyright file: the package's copyright file "
+                    "will not name its format")
+  endif()
   configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in" "${_gen}/copyright" @ONLY)
   # Compressed as Debian wants them: no name and no time stamp in the gzip header.
   find_program(ZELVAR_GZIP gzip REQUIRED)

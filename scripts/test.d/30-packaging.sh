@@ -65,6 +65,8 @@ grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.x
   fail "the AppStream metadata does not name the release $version"
 grep -q "<name>$title</name>" "$root/share/metainfo/$app_id.metainfo.xml" ||
   fail "the AppStream metadata does not name $title"
+head -n 1 "$root/share/doc/zelvar/copyright" | grep -q '^Format: https\?://' ||
+  fail "the copyright file does not name its machine-readable format"
 zcat "$root/share/doc/zelvar/changelog.gz" >"$stage/changelog"
 [ "$(dpkg-parsechangelog -l "$stage/changelog" -S Version)" = "$version" ] ||
   fail "the changelog's latest entry is not for $version"
