@@ -13,10 +13,10 @@
 #include "about/qt_sysinfo_host.h"
 #include "about/registry.h"
 #include "about/sysinfo.h"
-#include "about/version.h"
-#include "main_window/dither.h"
-#include "main_window/window_look.h"
-#include "main_window/window_manager.h"
+#include "version/version.h"
+#include "look/dither.h"
+#include "look/window_look.h"
+#include "look/window_manager.h"
 
 namespace zelvar {
 

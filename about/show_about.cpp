@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "about/about.h"
-#include "main_window/window_manager.h"
+#include "look/window_manager.h"
 
 namespace zelvar {
 

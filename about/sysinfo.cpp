@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "about/registry_key.h"
-#include "about/version.h"
+#include "version/version.h"
 
 namespace zelvar {
 

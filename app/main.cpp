@@ -2,7 +2,7 @@
 #include <QStringList>
 
 #include "about/show_about.h"
-#include "about/version.h"
+#include "version/version.h"
 #include "app/command_line.h"
 #include "app/icons/app_icon.h"
 #include "main_window/main.h"

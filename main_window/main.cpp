@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <utility>
 
-#include "about/version.h"
-#include "main_window/dither.h"
+#include "version/version.h"
+#include "look/dither.h"
 #include "main_window/number_forms_ui.h"
-#include "main_window/window_look.h"
-#include "main_window/window_manager.h"
+#include "look/window_look.h"
+#include "look/window_manager.h"
 
 namespace zelvar {
 

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "about/version.h"
-#include "main_window/number_forms.h"
+#include "version/version.h"
+#include "number_forms/number_forms.h"
 
 namespace zelvar {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
-#include "main_window/number_forms.h"
+#include "number_forms/number_forms.h"
 #include "tests/fuzz/gmp_reference.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "main_window/dither.h"
+#include "look/dither.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "main_window/window_manager.h"
+#include "look/window_manager.h"
 
 #include <QGuiApplication>
 #include <QRect>

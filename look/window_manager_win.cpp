@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "main_window/window_manager.h"
+#include "look/window_manager.h"
 
 namespace zelvar::platform {
 

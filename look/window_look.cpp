@@ -1,4 +1,4 @@
-#include "main_window/window_look.h"
+#include "look/window_look.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "main_window/number_forms.h"
+#include "number_forms/number_forms.h"
 
 #include <algorithm>
 #include <cstdio>

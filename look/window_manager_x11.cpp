@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "main_window/window_manager.h"
+#include "look/window_manager.h"
 
 namespace zelvar::platform {
 
