@@ -163,15 +163,16 @@ fi
 echo "$(sha256sum "$deb" | cut -d' ' -f1): the same bytes from $PWD and from $clone"
 
 echo "-- a packager's flags"
-# Debian's flags as dpkg-buildflags exports them for a package build, with fortify level 3:
-# each reaches every compile or the link as given, and no fortify level of the project's own
-# is added to them; warnings are not errors.
+# Debian's flags as dpkg-buildflags exports them for a package build, with fortify level 3,
+# in a Release build (where the project's own hardening would apply): each reaches every
+# compile or the link as given, no fortify level of the project's own is added to them, and
+# warnings are not errors.
 (
   eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
   CPPFLAGS=${CPPFLAGS/-D_FORTIFY_SOURCE=2/-D_FORTIFY_SOURCE=3}
   [[ $CPPFLAGS == *-D_FORTIFY_SOURCE=3* ]] || fail "dpkg-buildflags gives no fortify level: $CPPFLAGS"
   packager="$stage/packager"
-  cmake -S . -B "$packager" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+  cmake -S . -B "$packager" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DBUILD_TESTING=OFF >/dev/null
   commands=$(grep '"command":' "$packager/compile_commands.json")
   [ -n "$commands" ] || fail "no compile commands in the packager's build"
@@ -180,7 +181,7 @@ echo "-- a packager's flags"
       fail "a compile lacks the packager's flag(s) '$flag'"
     fi
   done
-  fortify=$(grep -Eo -- '-[DU] *_FORTIFY_SOURCE[^ ]*' <<<"$commands" | sort -u)
+  fortify=$(grep -Eo -- '-[DU] *_FORTIFY_SOURCE[^ ]*' <<<"$commands" | sort -u || true)
   [ "$fortify" = -D_FORTIFY_SOURCE=3 ] || fail "fortify is not the packager's alone: $(tr '\n' ' ' <<<"$fortify")"
   if grep -Eq -- ' -Werror( |$)' <<<"$commands"; then
     fail "the packager's build makes warnings errors (-Werror)"
