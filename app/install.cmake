@@ -15,6 +15,17 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "converter between decimal and hexadecimal for numbers of up to 50 digits")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "${ZELVAR_TITLE}")
 set(CPACK_STRIP_FILES ON)
+# The same package from every build: cpack's DEB generator gives its archives, their members
+# and headers the time in SOURCE_DATE_EPOCH, here the build's own unless cpack's caller sets
+# one, and root as owner; folders get the same modes whatever the umask.
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_BINARY_DIR}/cpack_project_config.cmake")
+file(CONFIGURE OUTPUT "${CPACK_PROJECT_CONFIG_FILE}" CONTENT [[
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} @ZELVAR_SOURCE_DATE_EPOCH@)
+endif()
+]] @ONLY)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS zelvar RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Packaging stage: a Release build installed into a scratch folder, the menu entry and
 # the AppStream metadata checked with their validators, the Debian package built, its
-# control data read and lintian run over it, then the package installed, started and
-# removed again.
+# control data and the program's hardening read and lintian run over it, a second build
+# from a copy of the checkout at another path compared with it byte for byte, a packager's
+# flags from dpkg-buildflags checked to reach the compiler as given, then the package
+# installed, started and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/deps.sh
-need_packages desktop-file-utils appstream dpkg-dev file lintian binutils
+need_packages desktop-file-utils appstream dpkg-dev file lintian binutils git
 
 build="${ZELVAR_BUILD:-build}-pkg"
 app_id=io.github.zelvar.Zelvar
@@ -22,9 +24,20 @@ fail() {
 }
 [ -n "$version" ] && [ -n "$title" ] || fail "no project version or ZELVAR_TITLE in CMakeLists.txt"
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DBUILD_TESTING=OFF -DZELVAR_BENCH=OFF
-cmake --build "$build" -j "$(nproc)"
+# The README's Release build, from a first configure without a builder's flags, as a user
+# runs it: the program hardened by the project's defaults.
+no_flags=(env -u CFLAGS -u CXXFLAGS -u CPPFLAGS -u LDFLAGS)
+release_build() { # release_build <source> <build folder>
+  rm -rf "$2"
+  "${no_flags[@]}" cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DBUILD_TESTING=OFF >/dev/null
+  "${no_flags[@]}" cmake --build "$2" -j "$(nproc)"
+}
+release_build . "$build"
+# Warnings stay warnings outside the project's own test builds.
+if grep -Eq -- '[" ]-Werror[" ]' "$build/compile_commands.json"; then
+  fail "the default build makes warnings errors (-Werror)"
+fi
 
 stage=$(mktemp -d)
 installed=0
@@ -96,15 +109,23 @@ grep -q ' \./usr/bin/zelvar$' <<<"$contents" || fail "the package lacks /usr/bin
 grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$(dpkg-deb -f "$deb" Recommends)" ||
   fail "the package does not recommend Qt's translations"
 
-# The program as the package carries it: bound at start-up with read-only relocations and
-# without a library search path of its own.
+# The program as the package carries it, hardened as Debian's own: the stack protector,
+# fortified libc calls, bound at start-up with read-only relocations, position-independent,
+# and without a library search path of its own.
 unpacked="$stage/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 program="$unpacked/usr/bin/zelvar"
 dynamic=$(readelf -d "$program")
-headers=$(readelf -l "$program")
+headers=$(readelf -lh "$program")
+symbols=$(readelf --dyn-syms -W "$program")
+grep -q ' __stack_chk_fail\b' <<<"$symbols" || fail "the program has no stack protector (__stack_chk_fail)"
+fortified=$(grep -Eo ' __[a-z0-9_]+_chk\b' <<<"$symbols" | grep -v __stack_chk_fail | sort -u | tr -d '\n')
+[ -n "$fortified" ] || fail "the program calls no fortified libc functions (__*_chk)"
+echo "fortified calls:$fortified"
 grep -q 'BIND_NOW' <<<"$dynamic" || fail "the program is not linked with -z now"
 grep -q 'GNU_RELRO' <<<"$headers" || fail "the program has no read-only relocations"
+grep -Eq 'Type: +DYN' <<<"$headers" && grep -Eq 'FLAGS_1.* PIE' <<<"$dynamic" ||
+  fail "the program is not a position-independent executable"
 if grep -Eq 'RPATH|RUNPATH' <<<"$dynamic"; then
   fail "the program has a library search path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
 fi
@@ -118,6 +139,57 @@ echo "$report"
 if grep -Eq 'hardening-no-|binary-has-unneeded-section' <<<"$report"; then
   fail "lintian finds the program not hardened or not fully stripped"
 fi
+
+echo "-- the same package from another clone"
+# A second clone at another path: the checkout's files as they are (uncommitted changes
+# count), with new times as a fresh clone has them, built the same way.
+clone="$stage/elsewhere/zelvar-second-clone"
+mkdir -p "$clone"
+git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done |
+  tar --null -T - -cf - | tar -xmf - -C "$clone"
+release_build "$clone" "$clone/build" >/dev/null
+(cd "$clone/build" && "${no_flags[@]}" cpack -G DEB >/dev/null)
+second=$(ls "$clone"/build/zelvar_"$version"_*.deb)
+if ! cmp "$deb" "$second"; then
+  # Which part differs: the archive's members, the files, the program.
+  ar tv "$deb" >"$stage/first.ar"
+  ar tv "$second" >"$stage/second.ar"
+  diff "$stage/first.ar" "$stage/second.ar" || true
+  dpkg-deb -x "$second" "$stage/second"
+  diff -r "$unpacked" "$stage/second" || true
+  fail "two builds from different paths give different packages"
+fi
+echo "$(sha256sum "$deb" | cut -d' ' -f1): the same bytes from $PWD and from $clone"
+
+echo "-- a packager's flags"
+# Debian's flags as dpkg-buildflags exports them for a package build, with fortify level 3,
+# in a Release build (where the project's own hardening would apply): each reaches every
+# compile or the link as given, no fortify level of the project's own is added to them, and
+# warnings are not errors.
+(
+  eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+  CPPFLAGS=${CPPFLAGS/-D_FORTIFY_SOURCE=2/-D_FORTIFY_SOURCE=3}
+  [[ $CPPFLAGS == *-D_FORTIFY_SOURCE=3* ]] || fail "dpkg-buildflags gives no fortify level: $CPPFLAGS"
+  packager="$stage/packager"
+  cmake -S . -B "$packager" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DBUILD_TESTING=OFF >/dev/null
+  commands=$(grep '"command":' "$packager/compile_commands.json")
+  [ -n "$commands" ] || fail "no compile commands in the packager's build"
+  for flag in "$CXXFLAGS" $CPPFLAGS; do
+    if grep -vqF -- " $flag " <<<"$commands"; then
+      fail "a compile lacks the packager's flag(s) '$flag'"
+    fi
+  done
+  fortify=$(grep -Eo -- '-[DU] *_FORTIFY_SOURCE[^ ]*' <<<"$commands" | sort -u || true)
+  [ "$fortify" = -D_FORTIFY_SOURCE=3 ] || fail "fortify is not the packager's alone: $(tr '\n' ' ' <<<"$fortify")"
+  if grep -Eq -- ' -Werror( |$)' <<<"$commands"; then
+    fail "the packager's build makes warnings errors (-Werror)"
+  fi
+  grep -qF -- " $LDFLAGS " "$packager/app/CMakeFiles/zelvar.dir/link.txt" ||
+    fail "the program's link lacks the packager's LDFLAGS '$LDFLAGS'"
+  echo "CXXFLAGS, CPPFLAGS (fortify 3) and LDFLAGS reach the compiler and linker as given"
+)
 
 echo "-- install, start and remove the package"
 # One package test at a time on a machine, and wait for any other apt-get to finish.
