@@ -11,6 +11,9 @@
 
 namespace zelvar::testing {
 
+// REG_EXPAND_SZ: a value type that GetKeyValue leaves alone.
+inline constexpr std::uint32_t kRegExpandSz = 2;
+
 // FakeRegistry: keys below HKEY_LOCAL_MACHINE held in memory, behaving as the Windows
 // registry does for a reading account: an open that asks for more than KEY_READ is
 // refused. Every call is written to a shared log, so a test can check their order.
