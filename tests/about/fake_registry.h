@@ -1,5 +1,7 @@
 #pragma once
 
+// A registry in memory for the launcher's tests.
+
 #include <cstdint>
 #include <cstring>
 #include <map>

@@ -4,15 +4,17 @@
 # limited the DLL search to the system folder. First the import table: only known DLLs
 # (and API sets, which are no files). Then tests/windows/zip_e2e.sh uses the program
 # through all its windows with a marker DLL (PLANTED_DLL, which writes "<its path>.loaded"
-# when loaded) beside it and in its current folder under the name of every delay-loaded
-# DLL, Wine told to prefer such a native DLL to its own; no marker may be written.
+# when loaded) beside it and in its current folder under the name of every such DLL, Wine
+# told to prefer such a native DLL to its own; no marker may be written.
 # Usage: planted_dll_test.sh ZIP PROBE_EXE SHOT_DIR PLANTED_DLL (the caller's Wine set-up
 # as for zip_e2e.sh)
 set -euo pipefail
 zip=$(realpath "$1") planted_dll=$(realpath "$4")
 
-# The DLLs that app/CMakeLists.txt delay-loads.
+# The DLLs that app/CMakeLists.txt delay-loads, and the one that is no known DLL among
+# those Qt loads by name while it runs (UI Automation, for screen readers).
 delayed="authz d3d9 d3d11 dwmapi dwrite dxgi netapi32 userenv uxtheme version winmm wtsapi32 shcore"
+delayed+=" uiautomationcore"
 # Windows' known DLLs, which it maps from the system folder whatever the search order.
 known='advapi32|comdlg32|gdi32|imm32|kernel32|msvcrt|ole32|oleaut32|shell32|shlwapi|user32|ws2_32'
 # Wine's own system DLLs load these by name before any code of the program runs (its
