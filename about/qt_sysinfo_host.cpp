@@ -1,3 +1,5 @@
+// The System Information launcher's desktop through Qt: the message box, the file test and
+// the start.
 #include "about/qt_sysinfo_host.h"
 
 #include <QFileInfo>
@@ -5,6 +7,10 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#ifdef Q_OS_WIN
+#include "about/program_start_win.h"
+#endif
 
 namespace zelvar {
 
@@ -24,11 +30,16 @@ bool QtSysInfoHost::FileExists(const std::string& path) {
 }
 
 bool QtSysInfoHost::StartProgram(const std::string& path) {
+#ifdef Q_OS_WIN
+  // QProcess would turn the path into a command line for Windows to take apart again.
+  return StartProgramFile(path);
+#else
   // The path is the program itself, with no shell between: blanks and shell characters in
   // it are part of the name.
   const QString program = QString::fromLocal8Bit(path);
   if (program.isEmpty()) return false;
   return QProcess::startDetached(program, QStringList());
+#endif
 }
 
 }  // namespace zelvar

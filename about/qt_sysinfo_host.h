@@ -1,5 +1,7 @@
 #pragma once
 
+// The System Information launcher's desktop through Qt.
+
 #include "about/sysinfo_host.h"
 
 class QWidget;

@@ -19,9 +19,8 @@ inline constexpr std::uint32_t kKeyRead = 0x20019;
 // a key is opened in.
 inline constexpr std::uint32_t kKeyWow64_64Key = 0x0100;
 inline constexpr std::uint32_t kKeyWow64_32Key = 0x0200;
-// Value types.
+// The value types that GetKeyValue reads.
 inline constexpr std::uint32_t kRegSz = 1;
-inline constexpr std::uint32_t kRegExpandSz = 2;
 inline constexpr std::uint32_t kRegDword = 4;
 // Results: 0 is success, anything else a failure; these few are the ones the stand-in
 // and the fakes give.

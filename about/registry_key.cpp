@@ -1,3 +1,4 @@
+// A registry key that is closed when it goes.
 #include "about/registry_key.h"
 
 #include <utility>
@@ -14,14 +15,14 @@ RegistryKey::RegistryKey(Registry& registry, std::uint32_t root, const std::stri
 RegistryKey::RegistryKey(RegistryKey&& other) noexcept
     : registry_(std::exchange(other.registry_, nullptr)),
       handle_(std::exchange(other.handle_, 0)),
-      openResult_(other.openResult_) {}
+      openResult_(std::exchange(other.openResult_, kErrorInvalidHandle)) {}
 
 RegistryKey& RegistryKey::operator=(RegistryKey&& other) noexcept {
   if (this != &other) {
     Close();
     registry_ = std::exchange(other.registry_, nullptr);
     handle_ = std::exchange(other.handle_, 0);
-    openResult_ = other.openResult_;
+    openResult_ = std::exchange(other.openResult_, kErrorInvalidHandle);
   }
   return *this;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// A registry key as a handle that closes itself.
+
 #include <cstdint>
 #include <string>
 
@@ -9,7 +11,7 @@ namespace zelvar {
 
 // RegistryKey: one attempt to open a registry key, closed when the object goes. The close
 // is made after a failed open too, with the null handle, so every open is paired with one
-// close. Move-only: a moved-from key closes nothing.
+// close. Move-only: a moved-from key is no longer open and closes nothing.
 class RegistryKey {
  public:
   RegistryKey(Registry& registry, std::uint32_t root, const std::string& path,
@@ -22,7 +24,6 @@ class RegistryKey {
 
   // Whether the open succeeded.
   bool IsOpen() const { return openResult_ == kErrorSuccess; }
-  Registry::Handle handle() const { return handle_; }
 
   // Registry::QueryValue on this key.
   std::int32_t Query(const std::string& name, std::uint32_t& type, unsigned char* data,

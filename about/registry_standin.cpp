@@ -1,3 +1,4 @@
+// The registry of systems without one: the System Information program found on the PATH.
 #include "about/registry_standin.h"
 
 #include <sys/stat.h>
@@ -7,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "about/sysinfo.h"
+#include "about/msinfo_keys.h"
 
 namespace zelvar {
 

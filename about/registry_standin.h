@@ -1,5 +1,7 @@
 #pragma once
 
+// The stand-in registry of systems without one.
+
 #include <optional>
 #include <set>
 #include <string>

@@ -1,3 +1,4 @@
+// The registry layer on Windows: the Windows registry itself.
 #include "about/registry_win.h"
 
 #define WIN32_LEAN_AND_MEAN

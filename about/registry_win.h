@@ -1,5 +1,7 @@
 #pragma once
 
+// The registry layer on Windows.
+
 #include "about/registry.h"
 
 namespace zelvar {

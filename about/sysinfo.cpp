@@ -1,3 +1,5 @@
+// The System Information launcher: the registry look-ups, the reading of a value as text
+// and the start.
 #include "about/sysinfo.h"
 
 #include <array>
@@ -26,21 +28,35 @@ std::string FormatHexNumber(const std::string& digits) {
   return std::to_string(value);
 }
 
-// The look-ups and the start. A path from the first location is started untested; the
-// second location is read only when the first cannot be, and its folder must hold the
-// program. False when nothing could be started.
+// A path stored with one pair of quotes around it stands for the path inside them. A quote
+// at one end only stays, and the path then names no program.
+std::string Unquoted(const std::string& text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+    return text.substr(1, text.size() - 2);
+  }
+  return text;
+}
+
+// The look-ups and the start. The second location is read only when the first cannot be,
+// and its folder must hold the program. Whether a path names a program that may be
+// started is the host's to decide when it starts it. False when nothing could be started.
 bool FindAndStart(Registry& registry, SysInfoHost& host) {
   std::string path;
-  if (!GetKeyValue(registry, kHkeyLocalMachine, kMsinfoKey, kMsinfoPathValue, path)) {
-    if (!GetKeyValue(registry, kHkeyLocalMachine, kSharedToolsLocationKey, kMsinfoFolderValue,
-                     path)) {
-      return false;
-    }
-    const std::string program = path + "\\" + kMsinfoProgram;
-    if (!host.FileExists(program)) return false;
-    path = program;
+  if (GetKeyValue(registry, kHkeyLocalMachine, kMsinfoKey, kMsinfoPathValue, path)) {
+    return host.StartProgram(Unquoted(path));
   }
-  return host.StartProgram(path);
+  std::string folder;
+  if (!GetKeyValue(registry, kHkeyLocalMachine, kSharedToolsLocationKey, kMsinfoFolderValue,
+                   folder)) {
+    return false;
+  }
+  folder = Unquoted(folder);
+  // No folder is no location: "\MSINFO32.EXE" alone would be looked for on whatever drive
+  // is current.
+  if (folder.empty()) return false;
+  const std::string program = folder + "\\" + kMsinfoProgram;
+  if (!host.FileExists(program)) return false;
+  return host.StartProgram(program);
 }
 
 }  // namespace

@@ -7,18 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "about/msinfo_keys.h"
 #include "about/registry.h"
 #include "about/sysinfo_host.h"
 
 namespace zelvar {
 
-// The two places where the registry keeps the program's location, in the order they are
-// read, both below HKEY_LOCAL_MACHINE.
-inline constexpr char kMsinfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-inline constexpr char kMsinfoPathValue[] = "PATH";  // the program's full path
-inline constexpr char kSharedToolsLocationKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
-inline constexpr char kMsinfoFolderValue[] = "MSINFO";  // the folder that holds it
-inline constexpr char kMsinfoProgram[] = "MSINFO32.EXE";
 inline constexpr char kSysInfoUnavailable[] = "System Information Is Unavailable At This Time";
 
 // Raised by GetKeyValue for a value that the registry reports with a size of 0.
@@ -44,11 +38,14 @@ bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& K
                  const std::string& SubKeyRef, std::string& KeyVal);
 
 // StartSysInfo: starts the System Information program. The path is read first from
-// "PATH" under ...\Shared Tools\MSINFO and started as it is; only when that value cannot
-// be read, from "MSINFO" under ...\Shared Tools Location, a folder whose "MSINFO32.EXE"
-// must exist as an ordinary file. Every failure on the way (both look-ups failing, the
-// file missing, the start failing, any error raised) ends in one message box,
-// "System Information Is Unavailable At This Time", with the caption "Zelvar".
+// "PATH" under ...\Shared Tools\MSINFO; only when that value cannot be read, from "MSINFO"
+// under ...\Shared Tools Location, a folder (not empty) whose "MSINFO32.EXE" must exist as
+// an ordinary file. One pair of quotes around a whole value is dropped. The path is
+// started as a path, by the host, which starts nothing that is not a program file named
+// in full (on Windows, a relative path or any file but an ".exe"). Every failure on the
+// way (both look-ups failing, the file missing, the start failing, any error raised) ends
+// in one message box, "System Information Is Unavailable At This Time", with the caption
+// "Zelvar".
 void StartSysInfo(Registry& registry, SysInfoHost& host);
 
 }  // namespace zelvar

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the System Information launcher needs of the desktop, as an interface.
+
 #include <string>
 
 namespace zelvar {
@@ -17,8 +19,9 @@ class SysInfoHost {
   // Whether an ordinary file exists at `path` (8-bit text in the system's code page).
   virtual bool FileExists(const std::string& path) = 0;
 
-  // Starts the program at `path` as a normal window, without a shell and without waiting
-  // for it. Returns false when it could not be started.
+  // Starts the program file at `path` as a normal window, without a shell and without
+  // waiting for it. The path is the program, never a command line; one that does not name
+  // a program file in full starts nothing. Returns false when nothing was started.
   virtual bool StartProgram(const std::string& path) = 0;
 };
 

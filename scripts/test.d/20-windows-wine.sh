@@ -70,6 +70,8 @@ cmake --build "$build" -j "$jobs"
 timeout 900 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 </dev/null
 
 probe=$(find "$build" -name started_probe.exe | head -n 1)
-timeout 600 bash tests/windows/zip_e2e.sh "$zip" "$probe" "$build/e2e"
+# The e2e test, with DLLs planted where zelvar.exe must not load them from.
+timeout 600 bash tests/windows/planted_dll_test.sh "$zip" "$probe" "$build/e2e" \
+  "$(find "$build" -name planted_dll.dll | head -n 1)"
 
 echo "Windows stage took $((SECONDS - start)) s"

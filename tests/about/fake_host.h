@@ -1,5 +1,7 @@
 #pragma once
 
+// A desktop in memory for the launcher's tests.
+
 #include <set>
 #include <stdexcept>
 #include <string>

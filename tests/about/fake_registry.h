@@ -1,5 +1,7 @@
 #pragma once
 
+// A registry in memory for the launcher's tests.
+
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -10,6 +12,9 @@
 #include "about/registry.h"
 
 namespace zelvar::testing {
+
+// REG_EXPAND_SZ: a value type that GetKeyValue leaves alone.
+inline constexpr std::uint32_t kRegExpandSz = 2;
 
 // FakeRegistry: keys below HKEY_LOCAL_MACHINE held in memory, behaving as the Windows
 // registry does for a reading account: an open that asks for more than KEY_READ is

@@ -17,6 +17,7 @@ namespace {
 
 using testing::FakeHost;
 using testing::FakeRegistry;
+using testing::kRegExpandSz;
 using Log = std::vector<std::string>;
 
 const std::string kKey = "SOFTWARE\\Test";
@@ -124,13 +125,17 @@ TEST(RegistryKey, ClosesOnceAfterAMove) {
     RegistryKey first(registry, kHkeyLocalMachine, kKey, kKeyRead);
     ASSERT_TRUE(first.IsOpen());
     RegistryKey second(std::move(first));
-    EXPECT_EQ(second.handle(), 1u);
+    // The open key moved along: it answers a query, the moved-from one does not.
+    std::uint32_t type = 0;
+    std::uint32_t size = 0;
+    EXPECT_EQ(first.Query("V", type, nullptr, size), kErrorInvalidHandle);
+    EXPECT_EQ(second.Query("V", type, nullptr, size), kErrorFileNotFound);
     RegistryKey third(registry, kHkeyLocalMachine, "SOFTWARE\\Missing", kKeyRead);
     EXPECT_FALSE(third.IsOpen());
     third = std::move(second);  // closes the failed attempt, takes over the open key
     EXPECT_EQ(log.back(), "close 0");
   }
-  EXPECT_EQ(log, (Log{kOpenKey, "open SOFTWARE\\Missing 0x20019", "close 0", "close 1"}))
+  EXPECT_EQ(log, (Log{kOpenKey, "query V", "open SOFTWARE\\Missing 0x20019", "close 0", "close 1"}))
       << Joined(log);
 }
 
@@ -191,6 +196,33 @@ TEST(StartSysInfo, LooksUpStartsOrSaysUnavailable) {
       {"second with size 0",
        std::nullopt,
        FakeRegistry::Value{kRegSz, ""},
+       true,
+       {kOpenFirst, "close 0", kOpenSecond, "query MSINFO", "close 1", kMessage}},
+      // one pair of quotes around a whole value goes
+      {"first in quotes",
+       FakeRegistry::Value{kRegSz, "\"C:\\Tools\\msinfo32.exe\"" + z},
+       std::nullopt,
+       false,
+       {kOpenFirst, "query PATH", "close 1", "start C:\\Tools\\msinfo32.exe"}},
+      {"a quote at one end only stays",
+       FakeRegistry::Value{kRegSz, "C:\\Tools\\msinfo32.exe\"" + z},
+       std::nullopt,
+       false,
+       {kOpenFirst, "query PATH", "close 1", "start C:\\Tools\\msinfo32.exe\"", kMessage}},
+      {"second in quotes",
+       std::nullopt,
+       FakeRegistry::Value{kRegSz, "\"D:\\Sys\"" + z},
+       true,
+       {kOpenFirst, "close 0", kOpenSecond, "query MSINFO", "close 1",
+        "exists D:\\Sys\\MSINFO32.EXE", "start D:\\Sys\\MSINFO32.EXE"}},
+      {"second empty: no folder, no file looked for",
+       std::nullopt,
+       FakeRegistry::Value{kRegSz, z},
+       true,
+       {kOpenFirst, "close 0", kOpenSecond, "query MSINFO", "close 1", kMessage}},
+      {"second only a pair of quotes",
+       std::nullopt,
+       FakeRegistry::Value{kRegSz, "\"\"" + z},
        true,
        {kOpenFirst, "close 0", kOpenSecond, "query MSINFO", "close 1", kMessage}},
       {"starting raises an error",

@@ -37,8 +37,12 @@ wait_for() {
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-e2e.XXXXXX")
 zelvar_pid=
+# The markers of planted DLLs that were loaded (see ZELVAR_E2E_PLANTED below).
+planted_loaded() { (cd "$work" && ls ./*.loaded "current folder"/*.loaded 2>/dev/null || true); }
 finish() {
   [ -n "$zelvar_pid" ] && kill "$zelvar_pid" 2>/dev/null
+  [ -n "${ZELVAR_E2E_PLANTED:-}" ] && [ -n "$(planted_loaded)" ] &&
+    echo "planted DLLs loaded:" $(planted_loaded)
   rm -rf "$work"
 }
 trap finish EXIT
@@ -64,7 +68,16 @@ resources=$(sed -n '/The .rsrc Resource Directory/,$p' <<<"$headers" |
 check "icon group and version resources" "0e 10 " "$resources"
 
 # --- started as a user starts it, from its own folder ---
-(cd "$work" && exec wine zelvar.exe </dev/null >"$work/wine.log" 2>&1) &
+# ZELVAR_E2E_PLANTED (tests/windows/planted_dll_test.sh): a folder of DLLs, copied beside
+# zelvar.exe and into another folder that it is started from instead.
+start_dir=$work
+if [ -n "${ZELVAR_E2E_PLANTED:-}" ]; then
+  start_dir="$work/current folder"
+  mkdir "$start_dir"
+  cp "$ZELVAR_E2E_PLANTED"/*.dll "$work/"
+  cp "$ZELVAR_E2E_PLANTED"/*.dll "$start_dir/"
+fi
+(cd "$start_dir" && exec wine "$exe" </dev/null >"$work/wine.log" 2>&1) &
 zelvar_pid=$!
 
 # Top-level windows with the title $1, one per line.
@@ -203,6 +216,10 @@ else
 fi
 check "Exit ends the program with code 0" 0 "$status"
 check "no window left" "" "$(windows_named Zelvar)"
+
+if [ -n "${ZELVAR_E2E_PLANTED:-}" ]; then
+  check "no planted DLL loaded" "" "$(planted_loaded)"
+fi
 
 echo "zelvar.exe under Wine: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,0 +1,52 @@
+# Delay-loaded DLL imports for a mingw-w64 build: zelvar_delay_load(target lib...) makes a
+# delay-import library for each import library lib<lib>.a of the toolchain and puts them
+# first on the target's library path, so that -l<lib> (Qt's own link lines included)
+# finds them. Such a DLL is loaded at its first call, through LoadLibrary, and so from the
+# folders the program has allowed by then; a plain import is loaded before any code of the
+# program runs, from the program's folder first. GNU ld has no --delayload: the libraries
+# are made with dlltool --output-delaylib from a .def of the import library's functions.
+
+function(zelvar_delay_load target)
+  if(NOT CMAKE_NM OR NOT CMAKE_DLLTOOL)
+    message(FATAL_ERROR "zelvar_delay_load: the toolchain has no nm or dlltool")
+  endif()
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/delay-import")
+  file(MAKE_DIRECTORY "${dir}")
+  # A library left from an earlier list would still be found through the library path.
+  file(GLOB made "${dir}/lib*.a")
+  foreach(old IN LISTS made)
+    string(REGEX REPLACE "^.*/lib(.*)\\.a$" "\\1" name "${old}")
+    if(NOT name IN_LIST ARGN)
+      file(REMOVE "${old}" "${dir}/${name}.def")
+    endif()
+  endforeach()
+  foreach(lib IN LISTS ARGN)
+    find_library(ZELVAR_IMPORT_LIB_${lib} NAMES "lib${lib}.a" REQUIRED)
+    set(import "${ZELVAR_IMPORT_LIB_${lib}}")
+    set(delay "${dir}/lib${lib}.a")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${delay}")
+    if(EXISTS "${delay}" AND "${delay}" IS_NEWER_THAN "${import}")
+      continue()
+    endif()
+    # The DLL's own name as the import library spells it ("DWrite.dll").
+    execute_process(COMMAND "${CMAKE_DLLTOOL}" --identify "${import}"
+                    OUTPUT_VARIABLE dll OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND "${CMAKE_NM}" "${import}" OUTPUT_VARIABLE symbols
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[ \t]I __imp_[^\r\n]+" imports "${symbols}")
+    set(def "LIBRARY \"${dll}\"\nEXPORTS\n")
+    set(seen)
+    foreach(entry IN LISTS imports)
+      string(REGEX REPLACE "^[ \t]I __imp_" "" name "${entry}")
+      if(NOT name IN_LIST seen)
+        list(APPEND seen "${name}")
+        string(APPEND def "${name}\n")
+      endif()
+    endforeach()
+    file(WRITE "${dir}/${lib}.def" "${def}")
+    execute_process(COMMAND "${CMAKE_DLLTOOL}" --def "${dir}/${lib}.def" --dllname "${dll}"
+                            --output-delaylib "${delay}"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  target_link_directories(${target} BEFORE PRIVATE "${dir}")
+endfunction()

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# zelvar.exe loads no DLL from its own folder or the folder it is started from: the
+# imports that are not among Windows' known DLLs are delay-loaded, after the program has
+# limited the DLL search to the system folder. First the import table: only known DLLs
+# (and API sets, which are no files). Then tests/windows/zip_e2e.sh uses the program
+# through all its windows with a marker DLL (PLANTED_DLL, which writes "<its path>.loaded"
+# when loaded) beside it and in its current folder under the name of every such DLL, Wine
+# told to prefer such a native DLL to its own; no marker may be written.
+# Usage: planted_dll_test.sh ZIP PROBE_EXE SHOT_DIR PLANTED_DLL (the caller's Wine set-up
+# as for zip_e2e.sh)
+set -euo pipefail
+zip=$(realpath "$1") planted_dll=$(realpath "$4")
+
+# The DLLs that app/CMakeLists.txt delay-loads, and the one that is no known DLL among
+# those Qt loads by name while it runs (UI Automation, for screen readers).
+delayed="authz d3d9 d3d11 dwmapi dwrite dxgi netapi32 userenv uxtheme version winmm wtsapi32 shcore"
+delayed+=" uiautomationcore"
+# Windows' known DLLs, which it maps from the system folder whatever the search order.
+known='advapi32|comdlg32|gdi32|imm32|kernel32|msvcrt|ole32|oleaut32|shell32|shlwapi|user32|ws2_32'
+# Wine's own system DLLs load these by name before any code of the program runs (its
+# advapi32 imports version, its shlwapi shcore, its user32 loads uxtheme as it starts),
+# which Windows' known DLLs do not: Wine keeps its own copies of them here. That they are
+# delay-loaded the import table shows.
+wine_loads_first="version shcore uxtheme"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-planted.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && cmake -E tar xf "$zip" zelvar.exe)
+imports=$(x86_64-w64-mingw32-objdump -p "$work/zelvar.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' |
+  tr 'A-Z' 'a-z')
+unknown=$(grep -Evx "($known|api-ms-win-.*)\.dll" <<<"$imports" || true)
+if [ -n "$unknown" ]; then
+  echo "FAIL: zelvar.exe imports DLLs that are not known DLLs:" $unknown
+  exit 1
+fi
+echo "ok: zelvar.exe imports known DLLs only:" $imports
+
+mkdir "$work/planted"
+for name in $delayed; do cp "$planted_dll" "$work/planted/$name.dll"; done
+native=$(for name in $delayed; do grep -qw "$name" <<<"$wine_loads_first" || echo "$name"; done |
+  paste -sd, -)
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}$native=n,b;${wine_loads_first// /,}=b"
+ZELVAR_E2E_PLANTED="$work/planted" bash "$(dirname "$0")/zip_e2e.sh" "$zip" "$2" "$3"
