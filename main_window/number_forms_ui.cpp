@@ -1,3 +1,5 @@
+// Paste Number, the copy formats and the size tooltips, wired onto the converter window.
+
 #include "main_window/number_forms_ui.h"
 
 #include <QAction>
@@ -11,8 +13,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "version/version.h"
 #include "number_forms/number_forms.h"
+#include "version/version.h"
 
 namespace zelvar {
 
@@ -49,8 +51,12 @@ NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton
 
 void NumberFormsUi::PasteNumber(QLineEdit& box) {
   const NumberBase base = &box == &TextHex ? NumberBase::Hex : NumberBase::Dec;
-  const PastedNumber number =
-      ParsePastedNumber(QGuiApplication::clipboard()->text().toStdString(), base);
+  const QString text = QGuiApplication::clipboard()->text();
+  // Measured before it is converted: no copy of a clipboard that cannot hold a number. A
+  // character takes at least one byte of UTF-8, so the number forms refuse the same texts.
+  const PastedNumber number = static_cast<std::size_t>(text.size()) > kLongestPastedText
+                                  ? RefuseLongText()
+                                  : ParsePastedNumber(text.toStdString(), base);
   if (!number.Accepted()) {
     QMessageBox refusal(QMessageBox::Warning, QString::fromUtf8(version::kTitle),
                         QString::fromStdString(number.Refusal), QMessageBox::Ok, box.window());

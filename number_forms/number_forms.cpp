@@ -1,3 +1,6 @@
+// Number forms: Paste Number's reading of written numbers, the copy formats and the size
+// text, on UTF-8 text.
+
 #include "number_forms/number_forms.h"
 
 #include <algorithm>
@@ -130,6 +133,17 @@ const char* BaseName(NumberBase base) {
 
 PastedNumber Refuse(std::string why) { return {{}, std::move(why)}; }
 
+// The digits as written, without their leading zeros ("0" for zero), or the refusal of a
+// number too long for a box: cutting it would give another number.
+PastedNumber WithinLimit(std::string digits, NumberBase base) {
+  const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size() - 1);
+  digits.erase(0, first);
+  if (digits.size() > kLongestPastedNumber)
+    return Refuse("The number has " + std::to_string(digits.size()) + " " + BaseName(base) +
+                  " digits; a box takes at most " + std::to_string(kLongestPastedNumber) + ".");
+  return {std::move(digits), {}};
+}
+
 PastedNumber RefuseCharacter(char32_t c, NumberBase base) {
   return Refuse("The character " + Shown(c) + " is not part of a " + BaseName(base) + " number.");
 }
@@ -203,7 +217,14 @@ std::string CheckGroupMarks(std::u32string_view body) {
 
 }  // namespace
 
+PastedNumber RefuseLongText() {
+  return Refuse("The text is too long to be a number: a box takes at most " +
+                std::to_string(kLongestPastedNumber) + " digits.");
+}
+
 PastedNumber ParsePastedNumber(std::string_view text, NumberBase base) {
+  // Before any copy: the clipboard may hold anything, of any size.
+  if (text.size() > kLongestPastedText) return RefuseLongText();
   const std::u32string all = Decode(text);
   std::u32string_view s = all;
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -253,10 +274,10 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base) {
     if (std::string why = CheckGroupMarks(body); !why.empty()) return Refuse(std::move(why));
   }
 
-  PastedNumber result;
+  std::string digits;
   for (char32_t c : body)
-    if (IsDigit(c, base)) result.Digits.push_back(static_cast<char>(c));
-  return result;
+    if (IsDigit(c, base)) digits.push_back(static_cast<char>(c));
+  return WithinLimit(std::move(digits), base);
 }
 
 std::string CopyWith0x(const std::string& hex) { return "0x" + (hex.empty() ? "0" : hex); }

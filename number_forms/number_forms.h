@@ -4,6 +4,7 @@
 // code and documents use, and telling its size. Plain text in, plain text out (UTF-8);
 // no window, no arithmetic on values.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,10 +31,25 @@ struct PastedNumber {
 //   blank U+2009, narrow no-break blank U+202F, underscore, apostrophe (also U+2019);
 // - on the decimal side also comma or dot, where they split the digits into groups of
 //   three: "1,000" and "1.000.000" are read, "1,5", "1,000.5" and "12,34,567" are not.
-// Leading zeros and the case of letters are kept: the box's own handler cleans them.
-// Anything else (no digit at all, a sign, a fraction, two numbers, a letter or another
-// character outside the base, the other base's mark) is refused.
+// Leading zeros are dropped (zero gives "0"), then a number of more than
+// kLongestPastedNumber significant digits is refused with its count: a box takes no more,
+// and a cut would make another number. The case of letters is kept: the box's own handler
+// cleans it. Anything else (no digit at all, a sign, a fraction, two numbers, a letter or
+// another character outside the base, the other base's mark, a text longer than
+// kLongestPastedText) is refused.
 PastedNumber ParsePastedNumber(std::string_view text, NumberBase base);
+
+// The most significant digits a pasted number may have: the boxes' limit.
+inline constexpr std::size_t kLongestPastedNumber = 50;
+
+// The longest text Paste Number reads, in bytes of UTF-8. A longer one is refused before
+// it is decoded, so that a clipboard of any size costs no memory; a number of 50 digits
+// fits in it many times over, with all the blanks and separators the rules allow.
+inline constexpr std::size_t kLongestPastedText = 64 * 1024;
+
+// RefuseLongText: the refusal of a text longer than kLongestPastedText, for a caller that
+// measures the text before it converts it to UTF-8.
+PastedNumber RefuseLongText();
 
 // CopyWith0x: hex as a literal for code, "0x" + hex. The empty box means zero: "0x0".
 std::string CopyWith0x(const std::string& hex);

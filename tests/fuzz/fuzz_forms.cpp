@@ -1,7 +1,10 @@
 // Arbitrary bytes through the number forms, as Paste Number reads them from a clipboard
-// that anyone may fill: for both boxes, an accepted text gives digits of that box's base
-// and nothing else, a refused one a message and no digits. The bytes also make a number,
-// whose every copy format, pasted back into its box, gives that number again.
+// that anyone may fill, checked for both boxes against a reading written apart (the
+// accepted forms as regular expressions, GMP for the value): a text it reads as a number
+// of at most 50 significant digits is accepted, and the box then holds that very number;
+// any other text is refused, a number of more digits with its count. The bytes also make
+// a number, whose every copy format, and its zero-padded forms, pasted back into its box,
+// give that number again.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "number_forms/number_forms.h"
+#include "tests/fuzz/forms_reference.h"
 #include "tests/fuzz/gmp_reference.h"
 
 namespace {
@@ -17,6 +21,7 @@ namespace {
 using namespace zelvar;
 using reference::ExpectEq;
 using reference::Fail;
+using reference::HexText;
 using reference::Show;
 
 const Tables& T() {
@@ -29,25 +34,58 @@ bool IsDigitOf(char c, NumberBase base) {
   return base == NumberBase::Hex && ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'));
 }
 
+// The most significant digits a box takes, and the longest text Paste Number reads.
+constexpr std::size_t kBoxDigits = 50;
+constexpr std::size_t kLongestText = 64 * 1024;
+
+const char* BaseWord(NumberBase base) {
+  return base == NumberBase::Hex ? "hexadecimal" : "decimal";
+}
+
+// The value the box holds once its own handler has taken the pasted digits: the first 50
+// characters, cleaned.
+mpz_class BoxValue(const std::string& digits, NumberBase base) {
+  std::string text = digits.substr(0, kBoxDigits);
+  return base == NumberBase::Hex ? reference::HexValue(CleanHex(text))
+                                 : reference::DecValue(CleanDec(text));
+}
+
 void CheckPaste(std::string_view text, NumberBase base) {
   const std::string what = std::string("Paste Number into ") +
                            (base == NumberBase::Hex ? "HEX" : "DEC") + " of " + Show(text);
   const PastedNumber got = ParsePastedNumber(text, base);
+  const auto written =
+      text.size() > kLongestText ? std::nullopt : reference::ReadWrittenNumber(text, base);
   if (!got.Accepted()) {
     if (!got.Digits.empty()) Fail(what, "digits " + Show(got.Digits) + " beside the refusal");
+    if (!written) return;
+    const std::string count = std::to_string(written->significantDigits);
+    if (written->significantDigits <= kBoxDigits)
+      Fail(what, "refused a number of " + count + " significant digits: " + got.Refusal);
+    if (got.Refusal.find("has " + count + " " + BaseWord(base) + " digits") == std::string::npos)
+      Fail(what, "refused a number of " + count + " digits without its count: " + got.Refusal);
     return;
   }
-  if (got.Digits.empty()) Fail(what, "accepted without digits");
+  if (!written)
+    Fail(what, "accepted " + Show(got.Digits) + ", but the text is no form of a number");
+  if (written->significantDigits > kBoxDigits)
+    Fail(what, "accepted a number of " + std::to_string(written->significantDigits) +
+                   " significant digits, which a box cannot take, as " + Show(got.Digits));
   for (char c : got.Digits) {
     if (!IsDigitOf(c, base)) Fail(what, "accepted " + Show(got.Digits));
   }
+  const mpz_class inBox = BoxValue(got.Digits, base);
+  if (inBox != written->value)
+    Fail(what, "the box gets " + HexText(inBox) + " (hex) from " + Show(got.Digits) +
+                   ", the text writes " + HexText(written->value));
 }
 
-// What Paste Number leaves in the box, which the box's own handler cleans.
+// What the box holds after Paste Number: its own handler keeps the first 50 characters
+// and cleans them.
 std::string PastedBack(const std::string& copy, NumberBase base) {
   const PastedNumber got = ParsePastedNumber(copy, base);
   if (!got.Accepted()) return "refused: " + got.Refusal;
-  std::string digits = got.Digits;
+  std::string digits = got.Digits.substr(0, kBoxDigits);
   return base == NumberBase::Hex ? CleanHex(digits) : CleanDec(digits);
 }
 
@@ -68,12 +106,22 @@ void CheckCopies(std::string_view input) {
     ExpectEq(std::string(format) + " " + Show(copy) + " pasted back (input " + Show(input) + ")",
              PastedBack(copy, base), want);
   };
+  // A decimal number of more than 50 digits (from a full hexadecimal box) is refused with
+  // its count, as no box takes it.
+  const std::string decBack = dec.size() <= kBoxDigits
+                                  ? dec
+                                  : "refused: The number has " + std::to_string(dec.size()) +
+                                        " decimal digits; a box takes at most 50.";
   // The plain copy of an empty box is empty, and there is then nothing to paste.
-  if (!dec.empty()) expect("plain copy", dec, NumberBase::Dec, dec);
+  if (!dec.empty()) expect("plain copy", dec, NumberBase::Dec, decBack);
   expect("plain copy", hex, NumberBase::Hex, hexBack);
   expect("copy with 0x", CopyWith0x(hex), NumberBase::Hex, hexBack);
-  if (!dec.empty()) expect("copy grouped", CopyGrouped(dec, NumberBase::Dec), NumberBase::Dec, dec);
+  if (!dec.empty())
+    expect("copy grouped", CopyGrouped(dec, NumberBase::Dec), NumberBase::Dec, decBack);
   expect("copy grouped", CopyGrouped(hex, NumberBase::Hex), NumberBase::Hex, hexBack);
+  // Zero-padded as logs print them: a 256-bit word of 64 hex digits, 82 decimal characters.
+  expect("padded", "0x" + std::string(64 - hex.size(), '0') + hex, NumberBase::Hex, hexBack);
+  expect("padded", std::string(82 - dec.size(), '0') + dec, NumberBase::Dec, decBack);
   // "DEC = 0xHEX" holds two numbers by design, and either box refuses it.
   const std::string both = CopyBoth(dec, hex);
   if (ParsePastedNumber(both, NumberBase::Dec).Accepted() ||

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,23 @@ const QString kHex50(50, QLatin1Char('F'));
 const QString kDec61 =
     QStringLiteral("1606938044258990275541962092341162602522202993782792835301375");
 
+// A line of /proc/self/status in KiB ("VmRSS", "VmHWM"), or -1 where there is none.
+long StatusKib(const QByteArray& field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(field + ':'))
+      return line.mid(field.size() + 1).trimmed().split(' ')[0].toLong();
+  }
+  return -1;
+}
+
+// Starts the peak resident set size afresh from the current one (Linux's clear_refs).
+bool ResetPeakRss() {
+  QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+  return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
 }  // namespace
 
 class NumberFormsWindowTest : public QObject {
@@ -35,6 +53,7 @@ class NumberFormsWindowTest : public QObject {
   void pasteNumber();
   void pasteRefused_data();
   void pasteRefused();
+  void pasteHugeTextInLittleMemory();
   void pasteNumberEntryBesidePaste();
   void copyMenu_data();
   void copyMenu();
@@ -138,11 +157,33 @@ void NumberFormsWindowTest::pasteNumber_data() {
                                              << "0'007"
                                              << "7"
                                              << "7";
-  QTest::newRow("dec 60 digits cut to 50")
+  // the limit of 50 counts significant digits only
+  QTest::newRow("hex 256-bit word zero-padded") << "TextHex"
+                                                << "AB"
+                                                << "0x" + QString(62, QLatin1Char('0')) + "ff"
+                                                << "255"
+                                                << "FF";
+  QTest::newRow("dec 82 characters zero-padded") << "TextDec"
+                                                 << "5" << QString(79, QLatin1Char('0')) + "123"
+                                                 << "123"
+                                                 << "7B";
+  QTest::newRow("dec 50 nines padded")
       << "TextDec"
-      << "5"
-      << "1" + QString(59, QLatin1Char('0')) << "1" + QString(49, QLatin1Char('0'))
-      << "6D79F82328EA3DA61E066EBB2F88A000000000000";
+      << ""
+      << "000 " + QString(50, QLatin1Char('9')) << QString(50, QLatin1Char('9'))
+      << "446C3B15F9926687D2C40534FDB563FFFFFFFFFFFF";
+  QTest::newRow("hex 50 digits padded")
+      << "TextHex"
+      << ""
+      << "0x" + QString(14, QLatin1Char('0')) + kHex50 << kDec61 << kHex50;
+  // zero, however long, as the boxes show it when it is typed
+  QTest::newRow("dec zeros") << "TextDec"
+                             << "12" << QString(70, QLatin1Char('0')) << ""
+                             << "0";
+  QTest::newRow("hex zeros") << "TextHex"
+                             << "AB"
+                             << "0x" + QString(64, QLatin1Char('0')) << ""
+                             << "";
   QTest::newRow("hex 0x") << "TextHex"
                           << ""
                           << "0xff"
@@ -230,6 +271,28 @@ void NumberFormsWindowTest::pasteRefused_data() {
       << "AB"
       << "FF.8"
       << "The mark \".\" makes a fraction: only whole numbers can be pasted.";
+  // more than 50 significant digits: refused, never cut into another number
+  QTest::newRow("sha-256 hash")
+      << "TextHex"
+      << "AB"
+      << "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"
+      << "The number has 64 hexadecimal digits; a box takes at most 50.";
+  QTest::newRow("hex 51 digits padded")
+      << "TextHex"
+      << "AB"
+      << "0x00" + QString(51, QLatin1Char('F'))
+      << "The number has 51 hexadecimal digits; a box takes at most 50.";
+  QTest::newRow("dec 51 digits") << "TextDec"
+                                 << "5"
+                                 << "1" + QString(50, QLatin1Char('0'))
+                                 << "The number has 51 decimal digits; a box takes at most 50.";
+  QTest::newRow("dec 61 digits of a full hex box")
+      << "TextDec"
+      << "5" << kDec61 << "The number has 61 decimal digits; a box takes at most 50.";
+  QTest::newRow("text over 64 KiB")
+      << "TextHex"
+      << "AB" << QString(64 * 1024, QLatin1Char('0')) + "1"
+      << "The text is too long to be a number: a box takes at most 50 digits.";
 }
 
 void NumberFormsWindowTest::pasteRefused() {
@@ -253,6 +316,28 @@ void NumberFormsWindowTest::pasteRefused() {
     QCOMPARE(Box(QStringLiteral("TextDec"))->text(), dec);
     QCOMPARE(Box(QStringLiteral("TextHex"))->text(), hex);
   }
+}
+
+// A clipboard of 100 MB costs Paste Number no copy of it: the peak resident set size
+// during the paste stays within a few MB of what it was, while reading the whole text
+// would take several times its size. The bound is generous, for the sanitizer build.
+void NumberFormsWindowTest::pasteHugeTextInLittleMemory() {
+  Type(QStringLiteral("TextHex"), QStringLiteral("AB"));
+  QGuiApplication::clipboard()->setText(QString(100 * 1024 * 1024, QLatin1Char('7')));
+  if (!ResetPeakRss() || StatusKib("VmHWM") < 0) QSKIP("no peak resident set size to read here");
+  const long before = StatusKib("VmRSS");
+
+  zelvar::testing::BoxCloser closer;
+  PasteNumber(QStringLiteral("TextHex"), false);
+  const long growthKib = StatusKib("VmHWM") - before;
+  QGuiApplication::clipboard()->clear();
+
+  qInfo("peak resident set size grew by %ld KiB during the paste of 100 MB", growthKib);
+  QVERIFY2(growthKib < 32 * 1024, qPrintable(QString::number(growthKib) + " KiB"));
+  QCOMPARE(closer.shown.size(), 1);
+  QCOMPARE(closer.shown[0].text,
+           QStringLiteral("The text is too long to be a number: a box takes at most 50 digits."));
+  QCOMPARE(Box(QStringLiteral("TextHex"))->text(), QStringLiteral("AB"));
 }
 
 void NumberFormsWindowTest::pasteNumberEntryBesidePaste() {

@@ -1,7 +1,11 @@
+// The number forms' rules: what Paste Number reads and refuses, the copy formats, the size text.
+
 #include "number_forms/number_forms.h"
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,11 +27,12 @@ struct Accepted {
 
 TEST(ParsePastedNumber, ReadsTheFormsPeopleWrite) {
   const std::vector<Accepted> cases = {
-      // plain digits; leading zeros and case are left to the box's cleaning
+      // plain digits; leading zeros dropped, zero as "0", the case left to the box
       {"255", Dec, "255"},
-      {"007", Dec, "007"},
+      {"007", Dec, "7"},
       {"ff", Hex, "ff"},
       {"0", Hex, "0"},
+      {"000", Dec, "0"},
       // surrounding blanks, ASCII and Unicode, and a byte-order mark
       {"  42\t\r\n", Dec, "42"},
       {"\u00A0\u2009 42 \u3000", Dec, "42"},
@@ -38,7 +43,7 @@ TEST(ParsePastedNumber, ReadsTheFormsPeopleWrite) {
       {"&hFF", Hex, "FF"},
       {"&H10", Hex, "10"},
       {"#ff0000", Hex, "ff0000"},
-      {"0FFh", Hex, "0FF"},
+      {"0FFh", Hex, "FF"},
       {"1AH", Hex, "1A"},
       {" 0x0 ", Hex, "0"},
       // separators between digits
@@ -145,7 +150,7 @@ TEST(ParsePastedNumber, RefusesWhatIsNotOneWholeNumber) {
 }
 
 TEST(ParsePastedNumber, ReadsBackWhatTheCopyFormatsWrite) {
-  for (const std::string& d : {std::string("7"), std::string("1000"), Dec61})
+  for (const std::string& d : {std::string("7"), std::string("1000"), std::string(50, '9')})
     EXPECT_EQ(ParsePastedNumber(CopyGrouped(d, Dec), Dec).Digits, d);
   for (const std::string& h : {std::string("F"), std::string("10000"), Hex50}) {
     EXPECT_EQ(ParsePastedNumber(CopyGrouped(h, Hex), Hex).Digits, h);
@@ -153,6 +158,128 @@ TEST(ParsePastedNumber, ReadsBackWhatTheCopyFormatsWrite) {
   }
   // "DEC = 0xHEX" is two numbers by design: it is meant for code and notes.
   EXPECT_FALSE(ParsePastedNumber(CopyBoth(Dec61, Hex50), Dec).Accepted());
+}
+
+struct LimitCase {
+  std::string text;
+  NumberBase base;
+  std::string digits;   // accepted with these digits, or
+  std::string refusal;  // refused with this message
+};
+
+// The limit of 50 digits counts the number's significant digits, after the zeros that pad
+// it and whatever marks and separators it is written with; a longer number is refused,
+// never cut into another one.
+TEST(ParsePastedNumber, FiftySignificantDigitsAtMost) {
+  const std::string z62(62, '0');
+  const std::string sha256 = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+  const std::string max128 = "340282366920938463463374607431768211455";  // 2^128 - 1
+  const auto hexDigits = [](int n) {
+    return "The number has " + std::to_string(n) + " hexadecimal digits; a box takes at most 50.";
+  };
+  const auto decDigits = [](int n) {
+    return "The number has " + std::to_string(n) + " decimal digits; a box takes at most 50.";
+  };
+  const std::vector<LimitCase> cases = {
+      // 256-bit words as logs and contract tools print them, zero-padded to 64 digits
+      {"0x" + z62 + "ff", Hex, "ff", ""},
+      {"&H" + z62 + "FF", Hex, "FF", ""},
+      {"#" + z62 + "01", Hex, "1", ""},
+      {z62 + "FFh", Hex, "FF", ""},
+      {"0x0000_0000_0000_0000_0000_0000_0000_0000_0000_0000_0000_0000_0000_0000_dead_beef", Hex,
+       "deadbeef", ""},
+      {std::string(82 - 3, '0') + "123", Dec, "123", ""},
+      {"000 000 123", Dec, "123", ""},
+      {"0_000_007", Dec, "7", ""},
+      // all zeros: zero, however long
+      {"0x" + std::string(64, '0'), Hex, "0", ""},
+      {"0000 0000 0000", Hex, "0", ""},
+      {std::string(70, '0'), Dec, "0", ""},
+      // exactly 50 significant digits, padded or not, and 51
+      {std::string(50, 'F'), Hex, std::string(50, 'F'), ""},
+      {"0x" + std::string(14, '0') + std::string(50, 'F'), Hex, std::string(50, 'F'), ""},
+      {"1" + std::string(50, '0'), Hex, "", hexDigits(51)},
+      {"0x0" + std::string(51, 'a'), Hex, "", hexDigits(51)},
+      {std::string(50, '9'), Dec, std::string(50, '9'), ""},
+      {"000" + std::string(50, '9'), Dec, std::string(50, '9'), ""},
+      {"1" + std::string(50, '0'), Dec, "", decDigits(51)},
+      {"00" + std::string(51, '9'), Dec, "", decDigits(51)},
+      // hashes and other long numbers: refused, never cut to their first 50 digits
+      {sha256, Hex, "", hexDigits(64)},
+      {"0x" + sha256, Hex, "", hexDigits(64)},
+      {"0x" + z62 + "1" + std::string(50, '0'), Hex, "", hexDigits(51)},
+      {Dec61, Dec, "", decDigits(61)},
+      {CopyGrouped(Dec61, Dec), Dec, "", decDigits(61)},
+      // grouped 128-bit numbers, one of them padded to 48 digits
+      {"340,282,366,920,938,463,463,374,607,431,768,211,455", Dec, max128, ""},
+      {"000 000 000 340 282 366 920 938 463 463 374 607 431 768 211 455", Dec, max128, ""},
+      {"FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF", Hex, std::string(32, 'F'), ""},
+      {"0x0000_0000_ffff_ffff_ffff_ffff_ffff_ffff_ffff_ffff", Hex, std::string(32, 'f'), ""},
+  };
+  for (const auto& c : cases) {
+    const PastedNumber got = ParsePastedNumber(c.text, c.base);
+    EXPECT_EQ(got.Digits, c.digits) << "\"" << c.text << "\"";
+    EXPECT_EQ(got.Refusal, c.refusal) << "\"" << c.text << "\"";
+  }
+}
+
+// Random numbers of 0 to 60 digits, padded with up to 70 zeros and written in one of the
+// forms, read back and compared by value with GMP: accepted exactly when the number has at
+// most 50 significant digits. Seed fixed and shown.
+TEST(ParsePastedNumber, PaddedNumbersAgainstGmp) {
+  const unsigned seed = 20261224;
+  std::mt19937 rng(seed);
+  for (int i = 0; i < 4000; ++i) {
+    const NumberBase base = i % 2 ? Hex : Dec;
+    const int radix = base == Hex ? 16 : 10;
+    const char* const alphabet = "0123456789abcdefABCDEF";
+    std::string digits(rng() % 71, '0');
+    const int significant = static_cast<int>(rng() % 61);
+    for (int k = 0; k < significant; ++k) {
+      const char c = alphabet[rng() % (base == Hex ? 22 : 10)];
+      digits += k == 0 && c == '0' ? '1' : c;
+    }
+    if (digits.empty()) digits = "0";
+    std::string text;
+    const unsigned form = rng() % 3;
+    if (base == Hex && form == 1) text = "0x";
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+      if (form == 2 && k > 0 && (digits.size() - k) % 4 == 0) text += base == Hex ? "_" : " ";
+      text += digits[k];
+    }
+    const mpz_class want(digits, radix);
+    const PastedNumber got = ParsePastedNumber(text, base);
+    const std::string trace =
+        "seed " + std::to_string(seed) + ", case " + std::to_string(i) + ": \"" + text + "\"";
+    if (significant <= 50) {
+      ASSERT_TRUE(got.Accepted()) << trace << ": " << got.Refusal;
+      EXPECT_EQ(mpz_class(got.Digits, radix), want) << trace << " gave " << got.Digits;
+      EXPECT_EQ(got.Digits.size(), want == 0 ? 1 : want.get_str(radix).size()) << trace;
+    } else {
+      EXPECT_EQ(got.Refusal, "The number has " + std::to_string(want.get_str(radix).size()) +
+                                 (base == Hex ? " hexadecimal" : " decimal") +
+                                 " digits; a box takes at most 50.")
+          << trace;
+    }
+  }
+}
+
+// A text longer than 64 KiB is refused before it is read, whatever it holds; up to that
+// size it is read as any other.
+TEST(ParsePastedNumber, TextsBeyond64KiBRefused) {
+  const std::string tooLong = "The text is too long to be a number: a box takes at most 50 digits.";
+  const std::size_t limit = 64 * 1024;
+  EXPECT_EQ(ParsePastedNumber(std::string(limit - 1, '0') + "7", Dec).Digits, "7");
+  EXPECT_EQ(ParsePastedNumber(std::string(limit - 2, ' ') + "ff", Hex).Digits, "ff");
+  for (const std::string& text :
+       {std::string(limit, '0') + "7", std::string(limit + 1, ' '), std::string(10 * limit, 'x')}) {
+    for (NumberBase base : {Dec, Hex}) {
+      const PastedNumber got = ParsePastedNumber(text, base);
+      EXPECT_EQ(got.Refusal, tooLong) << text.size() << " characters";
+      EXPECT_EQ(got.Digits, "");
+    }
+  }
+  EXPECT_EQ(RefuseLongText().Refusal, tooLong);
 }
 
 struct CopyCase {
