@@ -135,7 +135,8 @@ class WindowManagerTest : public QObject {
 
   void init() {
     main_ = std::make_unique<zelvar::Main>(logs_.path());
-    QObject::connect(main_.get(), &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
+    QObject::connect(main_.get(), &zelvar::Main::aboutRequested,
+                     [this] { zelvar::ShowAbout(main_.get()); });
     main_->show();
     QVERIFY(QTest::qWaitForWindowActive(main_.get()));
     QTRY_COMPARE(WmState(Id(main_.get())), 1u);

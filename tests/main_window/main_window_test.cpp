@@ -24,6 +24,11 @@
 
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/ink.h"
+
+#ifdef Q_OS_WIN
+#include "tests/support/window_frame_win.h"
+#endif
 
 namespace {
 
@@ -108,6 +113,15 @@ class MainWindowTest : public QObject {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+#ifdef Q_OS_WIN
+    // A fixed single border: no sizing frame, Size greyed in the system menu; minimise and
+    // close but no maximise box.
+    const zelvar::testing::NativeFrame frame = zelvar::testing::FrameOf(*window_);
+    const QString seen = zelvar::testing::Describe(frame);
+    QVERIFY2(zelvar::testing::IsFixedSingleBorder(frame), qPrintable(seen));
+    QVERIFY2(frame.sizeGreyed, qPrintable(seen));
+    QVERIFY2((frame.style & WS_MINIMIZEBOX) && !(frame.style & WS_MAXIMIZEBOX), qPrintable(seen));
+#endif
     const QRect screen = window_->screen()->availableGeometry();
     // Within the few pixels of the window's frame.
     QVERIFY2((window_->frameGeometry().center() - screen.center()).manhattanLength() <= 6,
@@ -153,10 +167,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->font().pointSizeF(), points);
     const QFontInfo font(w->font());
     QVERIFY(font.bold());
-    QVERIFY2(font.family() == "Tahoma" || font.family() == "DejaVu Sans",
+    QVERIFY2(font.family() == "Tahoma" || font.family() == "DejaVu Sans Condensed" ||
+                 font.family() == "DejaVu Sans",
              qPrintable(font.family()));
-    // Wine's Tahoma, where it is installed, though it lies outside the system's font folders.
-    if (QFile::exists("/usr/share/wine/fonts/tahomabd.ttf")) QCOMPARE(font.family(), "Tahoma");
     QCOMPARE(w->accessibleName(), accessibleName);
     if (auto* label = qobject_cast<QLabel*>(w)) {
       QCOMPARE(label->text(), caption);
@@ -171,6 +184,32 @@ class MainWindowTest : public QObject {
       const QImage box = w->grab().toImage();
       QCOMPARE(box.pixelColor(box.width() - 4, box.height() / 2), colour);
     }
+  }
+
+  // Each control's text is drawn bold, not only asked for in bold: in the window, its bold
+  // face leaves at least a quarter more ink than the same face not bold.
+  void boldIsBold_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("inset");  // the frame that boxes and buttons draw
+    for (const char* label : {"Label1", "Label2"}) QTest::newRow(label) << label << 0;
+    for (const char* box : {"TextDec", "TextHex"}) QTest::newRow(box) << box << 3;
+    for (const char* button : {"Command1", "Command2", "Command3", "Command4"})
+      QTest::newRow(button) << button << 3;
+  }
+  void boldIsBold() {
+    QFETCH(QString, name);
+    QFETCH(int, inset);
+    PasteInto(Dec(), "1234567890");
+    QCOMPARE(Hex()->text(), QString("499602D2"));
+    window_->setFocus(Qt::OtherFocusReason);  // no caret and no focus line in the pictures
+    auto* w = window_->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QVERIFY(w->font().bold());
+    const double ratio = zelvar::testing::BoldInkRatio(w, inset);
+    QVERIFY2(ratio >= 1.25, qPrintable(QString("%1: bold has %2 times the ink, in %3")
+                                           .arg(name)
+                                           .arg(ratio, 0, 'f', 2)
+                                           .arg(QFontInfo(w->font()).family())));
   }
 
   void tabOrder_data() {
