@@ -423,8 +423,7 @@ class AboutTest : public QObject {
     const QString seen = zelvar::testing::Describe(owned);
     // A fixed dialog frame with a normal caption, which shows the window's icon: neither a
     // tool window's nor a modal dialog's; no minimise or maximise box.
-    QVERIFY2(zelvar::testing::IsFixedSingleBorder(owned), qPrintable(seen));
-    QVERIFY2(owned.sizeGreyed, qPrintable(seen));
+    QVERIFY2(zelvar::testing::IsFixedSingleBorder(owned, *box), qPrintable(seen));
     QVERIFY2(!(owned.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)), qPrintable(seen));
     QVERIFY2(!(owned.exStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW)),
              qPrintable(seen));
