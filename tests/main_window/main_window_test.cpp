@@ -218,6 +218,25 @@ class MainWindowTest : public QObject {
                                            .arg(QFontInfo(w->font()).family())));
   }
 
+  // A full box shows at least 24 digits from its first one: the caret after the 24th digit
+  // still lies within the box's text area while the box shows the text from its start.
+  void fullBoxShowsTwentyFourDigits() {
+    PasteInto(Dec(), QString(50, '9'));
+    Dec()->setCursorPosition(0);
+    window_->grab();  // the box scrolls to its caret as it paints
+    // Less the frame and the margin that the box keeps around its text.
+    const QRect inside = Dec()->rect().adjusted(4, 0, -4, 0);
+    int shown = 0;
+    for (int n = 1; n <= 50; ++n) {
+      Dec()->setCursorPosition(n);  // not painted: the text stays where it was
+      const QRect caret = Dec()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+      if (caret.center().x() > inside.right()) break;
+      shown = n;
+    }
+    qInfo("%d digits in view in %s", shown, qPrintable(QFontInfo(Dec()->font()).family()));
+    QVERIFY2(shown >= 24 && shown < 50, qPrintable(QString::number(shown)));
+  }
+
   void tabOrder_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
