@@ -12,6 +12,7 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError:
     sys.exit(77)
 
@@ -26,9 +27,18 @@ def check(condition, what):
         failures.append(what)
 
 
-def wait_for(find, seconds=20):
+def pump():
+    # The bindings learn of new applications and windows from D-Bus signals, which only a
+    # turn of the main loop delivers.
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(find, seconds=60):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        pump()
         try:
             found = find()
         except Exception:  # the tree changes while it is read
