@@ -1,3 +1,5 @@
+// The shared look: the twips layout, the fonts, the style and the dress of each control,
+// and the role that screen readers are given for the main window.
 #include "look/window_look.h"
 
 #include <QAccessible>
