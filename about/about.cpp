@@ -1,3 +1,4 @@
+// The About box: its controls, their places and its Load event.
 #include "about/about.h"
 
 #include <QApplication>
@@ -9,14 +10,18 @@
 #include <QPushButton>
 #include <QRect>
 #include <QRegularExpression>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QtMath>
 
 #include "about/qt_sysinfo_host.h"
 #include "about/registry.h"
 #include "about/sysinfo.h"
-#include "version/version.h"
+#include "look/colours.h"
 #include "look/dither.h"
 #include "look/window_look.h"
 #include "look/window_manager.h"
+#include "version/version.h"
 
 namespace zelvar {
 
@@ -29,36 +34,45 @@ QFont SansSerif(qreal points, bool bold) {
                   points, bold);
 }
 
-// The description's phrases are kept apart by runs of blanks, one phrase to a line. Where
-// the font's widest phrase would not fit the label, the font is made smaller until it does.
-void FitPhrasesToWidth(QLabel* label) {
-  const QStringList phrases =
-      label->text().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
-  QFont font = label->font();
-  auto widest = [&phrases](const QFont& f) {
-    const QFontMetricsF metrics(f);
-    qreal width = 0;
-    for (const QString& phrase : phrases) width = qMax(width, metrics.horizontalAdvance(phrase));
-    return width;
-  };
-  while (widest(font) > label->width() && font.pointSizeF() > 6.0) {
-    font.setPointSizeF(font.pointSizeF() - 0.25);
+// The lines, without their blanks around, that `text` takes in a label `width` pixels wide,
+// which breaks it at blanks.
+QStringList Lines(const QString& text, const QFont& font, int width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << text.mid(line.textStart(), line.textLength()).trimmed();
   }
-  label->setFont(font);
+  layout.endLayout();
+  return lines;
 }
 
-const QColor kYellow(255, 255, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kWhite(255, 255, 255);
-const QColor kGrey(128, 128, 128);
+// The least width in which each of the description's phrases, which runs of blanks keep
+// apart, has a line of its own.
+int WidthForPhrases(const QString& description, const QFont& font) {
+  const QStringList phrases =
+      description.split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
+  qreal widest = 0;
+  for (const QString& phrase : phrases)
+    widest = qMax(widest, QFontMetricsF(font).horizontalAdvance(phrase));
+  int width = qCeil(widest);
+  while (width > 1 && Lines(description, font, width - 1) == phrases) --width;
+  return width;
+}
+
+using namespace colours;
 
 }  // namespace
 
-About::About()
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+About::About(QWidget* owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint) {
-  // Tool windows do not keep the program running by default; this one does, as any window.
+  // It keeps the program running, as any window of its own.
   setAttribute(Qt::WA_QuitOnClose, true);
   setAttribute(Qt::WA_DeleteOnClose, true);
   setModal(false);
@@ -98,7 +112,14 @@ About::About()
        {},
        QStringLiteral("Start the System Information program"),
        kYellow},
-      {lblDescription, "lblDescription", Twips(240, 840, 3285, 810), font, {}, {}, {}},
+      // The toolkit's own font, at its own size: the longest text of the box must read.
+      {lblDescription,
+       "lblDescription",
+       Twips(240, 840, 3285, 810),
+       QApplication::font(),
+       {},
+       {},
+       {}},
       {lblTitle, "lblTitle", Twips(1440, 120, 1725, 360), SansSerif(9.75, true), {}, {}, {}},
       {lblVersion, "lblVersion", Twips(1080, 480, 1965, 225), SansSerif(8.25, true), {}, {}, {}},
       // The two lines at the height 1680 twips, past the right edge: a 2-pixel white line
@@ -148,8 +169,20 @@ About::About()
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdSysInfo, &QPushButton::clicked, this, &About::cmdSysInfo_Click);
 
+  // Each phrase of the description on a line of its own: where the font needs more room
+  // for the widest one than the label has, the label and the box grow to the right by as
+  // much, before the background is painted to the box's size.
+  const int wider =
+      WidthForPhrases(QString::fromUtf8(version::kFileDescription), lblDescription->font()) -
+      lblDescription->contentsRect().width();
+  if (wider > 0) {
+    lblDescription->resize(lblDescription->width() + wider, lblDescription->height());
+    setFixedSize(width() + wider, height());
+  }
+
   Load();
-  KeepOutOfTaskBar(*this);
+  if (owner) KeepOutOfTaskBar(*this, *owner);
+  FitOnScreen(*this);
 }
 
 void About::Load() {
@@ -161,7 +194,10 @@ void About::Load() {
                           .arg(version::kRevision));
   lblTitle->setText(QString::fromUtf8(version::kTitle));
   lblDescription->setText(QString::fromUtf8(version::kFileDescription));
-  FitPhrasesToWidth(lblDescription);
+  // What a screen reader says: the box's title and version as it opens, and the
+  // description without its runs of blanks.
+  setAccessibleDescription(lblTitle->text() + QStringLiteral(", ") + lblVersion->text());
+  lblDescription->setAccessibleName(lblDescription->text().simplified());
 }
 
 void About::cmdSysInfo_Click() {

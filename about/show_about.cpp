@@ -7,7 +7,7 @@
 
 namespace zelvar {
 
-void ShowAbout() {
+void ShowAbout(QWidget* owner) {
   static QPointer<About> box;
   // A box closed a moment ago may still wait for its deletion: it no longer counts.
   if (box && box->isVisible()) {
@@ -15,7 +15,7 @@ void ShowAbout() {
     BringToFront(*box);
     return;
   }
-  box = new About;  // top-level, deletes itself when closed
+  box = new About(owner);  // top-level, deletes itself when closed
   box->show();
   box->activateWindow();
 }

@@ -91,12 +91,12 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# Run-time dependencies come from dpkg-shlibdeps (dpkg-dev) over the executable, and
-# Wine's free Tahoma, the boxes' font, which fontconfig does not see on its own.
+# Run-time dependencies come from dpkg-shlibdeps (dpkg-dev) over the executable.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
-# Qt's own texts (the boxes' context menu) in the user's language; English without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# The windows' bold font, DejaVu Sans in its condensed cut, else its normal one (another
+# sans-serif without either); Qt's own texts (the boxes' context menu) in the user's
+# language, English without them. The program runs without any of them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra, fonts-dejavu-core, qt6-translations-l10n")
 # CPack puts the summary on the first line itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Type into the DEC box or the HEX box, and after every keystroke the other box

@@ -2,10 +2,10 @@
 #include <QStringList>
 
 #include "about/show_about.h"
-#include "version/version.h"
 #include "app/command_line.h"
 #include "app/icons/app_icon.h"
 #include "main_window/main.h"
+#include "version/version.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QString::fromUtf8(zelvar::version::kTitle));
@@ -28,7 +28,8 @@ int main(int argc, char* argv[]) {
 
   zelvar::Main window(zelvar::Main::DefaultLogFolder());
   zelvar::SetAppIcon(window);
-  QObject::connect(&window, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
+  QObject::connect(&window, &zelvar::Main::aboutRequested,
+                   [&window] { zelvar::ShowAbout(&window); });
   window.show();
   return app.exec();
 }

@@ -1,8 +1,10 @@
+// The shared look: the twips layout, the fonts, the style and the dress of each control,
+// and the role that screen readers are given for the main window.
 #include "look/window_look.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
@@ -11,33 +13,13 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "look/colours.h"
+
 namespace zelvar {
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-// Selected text as on the classic Windows desktop.
-const QColor kNavy(0, 0, 128);
-// Dark enough for a contrast of at least 3:1 on the darkest face, the red one.
-const QColor kDisabledText(51, 51, 51);
-// The shades of raised and sunken edges, as the Windows system colours for them.
-const QColor kEdgeLight(227, 227, 227);
-const QColor kEdgeShadow(160, 160, 160);
-const QColor kEdgeDarkShadow(105, 105, 105);
-
-void RegisterWineTahoma() {
-#if !defined(Q_OS_WIN)
-  static const bool registered = [] {
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-      const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
-      if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
-    }
-    return true;
-  }();
-  (void)registered;
-#endif
-}
+using namespace colours;
 
 // Every colour a control's text and frame take from the palette, fixed, so that none of
 // them comes from the user's colour scheme (a dark one would make the text white).
@@ -74,6 +56,23 @@ void SetFace(QWidget* w, QPalette& palette, const QColor& colour) {
   }
 }
 
+// A window of the plain kind, the main window, is a frame to a screen reader, as an
+// application's main window is on every desktop; Qt would call it a mere client area
+// ("filler"), and it tells screen readers only of frames that it activates.
+QAccessibleInterface* FrameRole(const QString& className, QObject* object) {
+  const QMetaObject* kind = object ? object->metaObject() : nullptr;
+  if (!kind || className != QLatin1String(kind->className())) return nullptr;
+  if (kind != &QWidget::staticMetaObject && kind->superClass() != &QWidget::staticMetaObject)
+    return nullptr;
+  auto* window = static_cast<QWidget*>(object);
+  if (!window->isWindow() || window->windowType() != Qt::Window) return nullptr;
+  return new QAccessibleWidget(window, QAccessible::Window);
+}
+
+// Before any window exists: the first query of a window fixes its interface.
+void InstallFrameRole() { QAccessible::installFactory(&FrameRole); }
+Q_COREAPP_STARTUP_FUNCTION(InstallFrameRole)
+
 }  // namespace
 
 QRect Twips(int left, int top, int width, int height) {
@@ -82,7 +81,6 @@ QRect Twips(int left, int top, int width, int height) {
 }
 
 QFont LookFont(const QStringList& families, qreal points, bool bold) {
-  RegisterWineTahoma();
   QFont font;
   font.setFamilies(families);
   // Digits and Latin letters need no complex shaping; skipping it makes laying out the

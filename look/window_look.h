@@ -1,5 +1,9 @@
 #pragma once
 
+// What both windows look like: their twips layout, fonts, style and the dress of each
+// control. Linking it also makes a top-level window of the plain kind, the main window, a
+// frame to screen readers.
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -19,9 +23,7 @@ inline constexpr int kTwipsPerPixel = 15;
 // A rectangle given in twips, in logical pixels.
 QRect Twips(int left, int top, int width, int height);
 
-// The first of `families` that is installed, else any sans-serif, at `points`. Wine's free
-// Tahoma is made known to the application on the first call where it is installed, since
-// it lies outside the folders the system searches for fonts.
+// The first of `families` that is installed, else any sans-serif, at `points`.
 QFont LookFont(const QStringList& families, qreal points, bool bold);
 
 // The style that paints the controls of both windows in their own colours on every system,

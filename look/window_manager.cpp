@@ -1,9 +1,13 @@
+// What both windows ask of the window manager, the parts that are the same on every
+// platform.
 #include "look/window_manager.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace zelvar {
 
@@ -20,7 +24,54 @@ void CentreOnScreen(QWidget& window) {
   window.setGeometry(QRect(client, window.size()));
 }
 
-void KeepOutOfTaskBar(QWidget& window) { platform::KeepOutOfTaskBar(window); }
+namespace {
+
+// Watches the owner of a window kept out of the task bar: once the owner is closed or
+// hidden by the program, the window goes into the task bar, before Qt decides whether the
+// program ends with the owner's close. A child of the window, it goes with it.
+class OwnerWatch : public QObject {
+ public:
+  OwnerWatch(QWidget& window, QWidget& owner) : QObject(&window), window_(window) {
+    owner.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A minimised owner is hidden by the window manager: that is no leave-taking.
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+      watched->removeEventFilter(this);
+      platform::ShowInTaskBar(window_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+void KeepOutOfTaskBar(QWidget& window, QWidget& owner) {
+  platform::KeepOutOfTaskBar(window, owner);
+  new OwnerWatch(window, owner);
+}
+
+void FitOnScreen(QWidget& window) {
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QMargins frame = platform::FrameMargins(window);
+  const QRect area = screen->availableGeometry();
+  const QRect outer = window.geometry().marginsAdded(frame);
+  // Left and up just enough for the right and bottom edges, then right and down for the
+  // left and top ones: the title bar stays reachable where the screen is too small.
+  QPoint shift(std::min(0, area.right() - outer.right()),
+               std::min(0, area.bottom() - outer.bottom()));
+  shift.rx() = std::max(shift.x(), area.left() - outer.left());
+  shift.ry() = std::max(shift.y(), area.top() - outer.top());
+  // The place of the client area, as the window was given it.
+  if (!shift.isNull()) window.setGeometry(window.geometry().translated(shift));
+}
 
 void BringToFront(QWidget& window) {
   window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

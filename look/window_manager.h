@@ -15,21 +15,31 @@ namespace zelvar {
 // shown. Where clients do not place themselves (Wayland) the compositor decides.
 void CentreOnScreen(QWidget& window);
 
-// Keeps a window that is about to be shown for the first time out of the task bar under any
-// window manager. Call it before the window is shown.
-void KeepOutOfTaskBar(QWidget& window);
+// Keeps a window that is about to be shown for the first time out of the task bar while
+// `owner`, the main window, is there: on Windows because `owner` owns it, elsewhere by
+// asking the window manager. Once `owner` is closed or hidden, the window is in the task
+// bar from then on, so that it can be found when minimised; on Windows it is no longer
+// owned, which also lets it keep the program running. Call it before the window is shown.
+void KeepOutOfTaskBar(QWidget& window, QWidget& owner);
+
+// Moves a window that has its final place and size, before it is shown, just enough for
+// its frame, title bar included, to lie within its screen's available area; a window that
+// fits keeps its place.
+void FitOnScreen(QWidget& window);
 
 // Shows a window again that may be minimised or behind others: restored, on top and active.
 void BringToFront(QWidget& window);
 
 namespace platform {
 
-// The frame the window manager will put around `window`, known before it is shown; zero
-// where nothing frames it or the window manager does not say.
+// The frame the window manager will put around `window`, known before it is shown, in the
+// window's logical pixels; zero where nothing frames it or the window manager does not say.
 QMargins FrameMargins(QWidget& window);
 
-// The platform's part of KeepOutOfTaskBar.
-void KeepOutOfTaskBar(QWidget& window);
+// The platform's parts of KeepOutOfTaskBar: before the window is shown, and once its owner
+// is gone.
+void KeepOutOfTaskBar(QWidget& window, QWidget& owner);
+void ShowInTaskBar(QWidget& window);
 
 }  // namespace platform
 

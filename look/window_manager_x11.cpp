@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -86,15 +87,20 @@ QMargins FrameMargins(QWidget& window) {
   waited.start();
   do {
     const std::vector<uint32_t> e = Property(c, id, extents);  // left, right, top, bottom
-    if (e.size() == 4)
-      return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
-                      static_cast<int>(e[3]));
+    if (e.size() == 4) {
+      // The extents are the screen's pixels; Qt places windows in logical ones.
+      const qreal ratio = window.devicePixelRatio();
+      auto logical = [ratio](uint32_t pixels) {
+        return static_cast<int>(std::ceil(pixels / ratio));
+      };
+      return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
+    }
     QThread::msleep(2);
   } while (waited.elapsed() < kFrameExtentsWaitMs);
   return {};
 }
 
-void KeepOutOfTaskBar(QWidget& window) {
+void KeepOutOfTaskBar(QWidget& window, QWidget&) {
   xcb_connection_t* c = Connection();
   if (!c) return;
   // Set on the unmapped window, where the window manager reads it when it maps it; Qt adds
@@ -103,6 +109,36 @@ void KeepOutOfTaskBar(QWidget& window) {
   const xcb_atom_t skip = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
   xcb_change_property(c, XCB_PROP_MODE_APPEND, id, Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1,
                       &skip);
+  xcb_flush(c);
+}
+
+void ShowInTaskBar(QWidget& window) {
+  xcb_connection_t* c = Connection();
+  if (!c || !window.windowHandle()) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+  const xcb_atom_t skip = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+  if (!window.isVisible()) {
+    // Unmapped: the window's own list, which the window manager reads when it maps it.
+    std::vector<uint32_t> states = Property(c, id, state);
+    std::erase(states, skip);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(states.size()), states.data());
+    xcb_flush(c);
+    return;
+  }
+  // Mapped: the window manager keeps the list, and is asked to drop the state from it.
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = id;
+  message.type = state;
+  message.data.data32[0] = 0;  // remove
+  message.data.data32[1] = skip;
+  message.data.data32[3] = 1;  // from an application
+  xcb_send_event(c, 0, Root(c, id),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
   xcb_flush(c);
 }
 

@@ -1,3 +1,4 @@
+// The converter window: its controls, their places and dress, and its event handlers.
 #include "main_window/main.h"
 
 #include <QApplication>
@@ -13,11 +14,12 @@
 #include <QPushButton>
 #include <utility>
 
-#include "version/version.h"
+#include "look/colours.h"
 #include "look/dither.h"
-#include "main_window/number_forms_ui.h"
 #include "look/window_look.h"
 #include "look/window_manager.h"
+#include "main_window/number_forms_ui.h"
+#include "version/version.h"
 
 namespace zelvar {
 
@@ -26,21 +28,23 @@ namespace {
 // The longest text a box keeps from one change by the user.
 constexpr int kLimit = 50;
 
-// Tahoma where it is installed, else another bold sans-serif.
+// Tahoma where it is installed, as on Windows; elsewhere DejaVu Sans in its condensed cut,
+// which shows more digits in a box, else in its normal one. Wine's free Tahoma is not
+// among them: Qt draws its bold face no heavier than its regular one.
 QFont BoldFont(qreal points) {
-  return LookFont({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}, points, true);
+  return LookFont({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                   QStringLiteral("DejaVu Sans")},
+                  points, true);
 }
 
-const QColor kRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kGreen(0, 255, 0);
+using namespace colours;
 
 }  // namespace
 
 Main::Main(QString logFolder, BackCheck check, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       logFolder_(std::move(logFolder)),
       check_(std::move(check)) {
   if (!logFolder_.endsWith(QLatin1Char('/'))) logFolder_ += QLatin1Char('/');

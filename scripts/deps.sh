@@ -23,9 +23,9 @@ need_packages() {
     "${missing[@]}"
 }
 
-# What the program needs to run as it should: Wine's free Tahoma, the windows' font, and
-# Qt's own texts in the user's language.
-RUN_PACKAGES=(fonts-wine qt6-translations-l10n)
+# What the program needs to run as it should: DejaVu Sans in its condensed and normal cuts,
+# the windows' bold font, and Qt's own texts in the user's language.
+RUN_PACKAGES=(fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n)
 # What building the program and its tests needs.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev)
@@ -37,5 +37,7 @@ TEST_PACKAGES+=(xvfb xclip xdotool)
 TEST_PACKAGES+=(openbox)
 # A desktop's dark colour scheme for the legibility test.
 TEST_PACKAGES+=(qt6ct)
+# What a screen reader sees, over AT-SPI on a private D-Bus session.
+TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus-daemon)
 # What app/icons/render.sh needs to render the icon's bitmaps, by hand.
 ICON_PACKAGES=(librsvg2-bin pngquant imagemagick)

@@ -100,14 +100,17 @@ dpkg-deb -I "$deb"
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "Section is not utils"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
-# shlibdeps names the library packages the program links against; the font is named by hand.
-for lib in libqt6widgets6 libqt6core6 libc6 fonts-wine; do
+# shlibdeps names the library packages the program links against; no font is needed to run.
+for lib in libqt6widgets6 libqt6core6 libc6; do
   grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+grep -q 'fonts-' <<<"$depends" && fail "Depends names a font package: $depends"
 contents=$(dpkg-deb -c "$deb")
 grep -q ' \./usr/bin/zelvar$' <<<"$contents" || fail "the package lacks /usr/bin/zelvar"
-grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$(dpkg-deb -f "$deb" Recommends)" ||
-  fail "the package does not recommend Qt's translations"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for p in qt6-translations-l10n fonts-dejavu-extra fonts-dejavu-core; do
+  grep -Eq "(^|, )$p( |,|$)" <<<"$recommends" || fail "Recommends lacks $p: $recommends"
+done
 
 # The program as the package carries it, hardened as Debian's own: the stack protector,
 # fortified libc calls, bound at start-up with read-only relocations, position-independent,

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,12 +31,20 @@
 #include "about/sysinfo.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/ink.h"
+
+#ifdef Q_OS_WIN
+#include "tests/support/window_frame_win.h"
+#endif
 
 using zelvar::About;
 using zelvar::testing::BoxCloser;
 using zelvar::testing::Shown;
 
 namespace {
+
+const QStringList kPhrases = {"This small piece of code let you turn numbers",
+                              "from DEC to HEX and back.", "Up to 50 digits!"};
 
 const QString kDescription = QStringLiteral(
     "This small piece of code let you turn numbers              from DEC to HEX and back."
@@ -60,7 +69,7 @@ struct WiredMain {
   QTemporaryDir logs;
   zelvar::Main main{logs.path()};
   WiredMain() {
-    QObject::connect(&main, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
+    QObject::connect(&main, &zelvar::Main::aboutRequested, [this] { zelvar::ShowAbout(&main); });
     main.show();
   }
 };
@@ -146,24 +155,17 @@ class AboutTest : public QObject {
     QCOMPARE(box->findChild<QPushButton*>("cmdOK")->text(), QStringLiteral("OK"));
     QCOMPARE(box->findChild<QPushButton*>("cmdSysInfo")->text(), QStringLiteral("&System Info..."));
 
-    // Shown as three lines, one per phrase, within the label: wrapped at blanks as the
-    // label wraps it, a run of blanks hanging at the end of its line.
-    QTextLayout layout(description->text(), description->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
+    // Shown as three lines, one per phrase, within the label, in the toolkit's own font at
+    // its own size.
+    QCOMPARE(description->font().family(), QApplication::font().family());
+    QCOMPARE(description->font().pointSizeF(), QApplication::font().pointSizeF());
     qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(description->contentsRect().width());
-      lines << description->text().mid(line.textStart(), line.textLength()).trimmed();
-      height += line.height();
-    }
-    layout.endLayout();
-    QCOMPARE(lines, QStringList({"This small piece of code let you turn numbers",
-                                 "from DEC to HEX and back.", "Up to 50 digits!"}));
+    QCOMPARE(Lines(description, description->contentsRect().width(), &height), kPhrases);
     QVERIFY(height <= description->contentsRect().height());
+    // What a screen reader reads: the phrases with single blanks; and, as the box opens,
+    // its title and version besides its caption.
+    QCOMPARE(description->accessibleName(), kPhrases.join(' '));
+    QCOMPARE(box->accessibleDescription(), QStringLiteral("Zelvar, Version 1.3.5"));
 
     QCOMPARE(Label(box, "lblTitle")->font().pointSizeF(), 9.75);
     QVERIFY(Label(box, "lblTitle")->font().bold());
@@ -178,10 +180,10 @@ class AboutTest : public QObject {
   void windowSettings() {
     About* box = Open();
     // Client area 3735 x 2235 twips at 5925, 4275 twips; fixed size.
-    QCOMPARE(box->geometry(), QRect(395, 285, 249, 149));
+    CompareWithPlace(box);
     QCOMPARE(box->minimumSize(), box->maximumSize());
     const Qt::WindowFlags flags = box->windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);  // kept out of the task bar
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -190,11 +192,6 @@ class AboutTest : public QObject {
     QVERIFY(box->parentWidget() == nullptr);
     QVERIFY(box->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(box->windowHandle()->transientParent() == nullptr);
-#ifdef Q_OS_WIN
-    // No task-bar button: the tool-window style.
-    const auto hwnd = reinterpret_cast<HWND>(box->winId());
-    QVERIFY(GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
-#endif
 
     // The gradient: yellow at the top, red near the bottom, behind the labels too.
     const QImage image = box->grab().toImage();
@@ -242,6 +239,10 @@ class AboutTest : public QObject {
       if (index < 0 || w->property("Index").toInt() == index) control = w;
     }
     QVERIFY(control);
+    if (name == "lblDescription") {
+      // As wide as the box has grown for the widest phrase.
+      place.setWidth(place.width() + box->width() - 249);
+    }
     QCOMPARE(control->geometry(), place);
     const QImage image = box->grab().toImage();
     // A pixel inside the control but off its text, frame, focus line and picture; on a line
@@ -381,7 +382,7 @@ class AboutTest : public QObject {
     About* second = Open();
     QCOMPARE(Label(second, "lblTitle")->text(), QStringLiteral("Zelvar"));
     QCOMPARE(Label(second, "lblDescription")->text(), kDescription);
-    QCOMPARE(second->geometry(), QRect(395, 285, 249, 149));
+    CompareWithPlace(second);
     QTRY_COMPARE(FocusName(), QStringLiteral("cmdOK"));
   }
 
@@ -405,6 +406,57 @@ class AboutTest : public QObject {
     QTRY_COMPARE(FocusName(), QStringLiteral("TextDec"));
     QTest::keyClicks(textDec, "255");
     QTRY_COMPARE(main.findChild<QLineEdit*>("TextHex")->text(), QStringLiteral("FF"));
+  }
+
+  // While the main window is there it owns the box, which keeps the box out of the task bar
+  // on Windows; once it is closed, the box stays open, owned by nothing, in the task bar.
+  void ownedWhileTheMainWindowIsThere() {
+    WiredMain wired;
+    zelvar::Main& main = wired.main;
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::mouseClick(main.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    QTRY_VERIFY(OpenBox() != nullptr);
+    QPointer<About> box = OpenBox();
+#ifdef Q_OS_WIN
+    using zelvar::testing::NativeFrame;
+    const NativeFrame owned = zelvar::testing::FrameOf(*box);
+    const QString seen = zelvar::testing::Describe(owned);
+    // A fixed dialog frame with a normal caption, which shows the window's icon: neither a
+    // tool window's nor a modal dialog's; no minimise or maximise box.
+    QVERIFY2(zelvar::testing::IsFixedSingleBorder(owned, *box), qPrintable(seen));
+    QVERIFY2(!(owned.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)), qPrintable(seen));
+    QVERIFY2(!(owned.exStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW)),
+             qPrintable(seen));
+    const auto hwnd = reinterpret_cast<HWND>(box->winId());
+    QVERIFY(SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0) != 0);
+    QCOMPARE(owned.owner, reinterpret_cast<HWND>(main.winId()));
+#endif
+    main.close();
+    QTest::qWait(50);
+    QVERIFY(box && box->isVisible());
+    QVERIFY(box->windowHandle()->transientParent() == nullptr);
+#ifdef Q_OS_WIN
+    const NativeFrame alone = zelvar::testing::FrameOf(*box);
+    QVERIFY2(alone.owner == nullptr, qPrintable(zelvar::testing::Describe(alone)));
+    QVERIFY(IsWindowVisible(hwnd));
+    QVERIFY(!(alone.exStyle & WS_EX_TOOLWINDOW));
+#endif
+  }
+
+  // The title and the version are drawn bold, not only asked for in bold: their bold face
+  // leaves at least a quarter more ink than the same face not bold.
+  void boldIsBold() {
+    About* box = Open();
+    QVERIFY(box);
+    for (const char* name : {"lblTitle", "lblVersion"}) {
+      QLabel* label = Label(box, name);
+      QVERIFY(label->font().bold());
+      const double ratio = zelvar::testing::BoldInkRatio(label, 0);
+      QVERIFY2(ratio >= 1.25, qPrintable(QString("%1: bold has %2 times the ink, in %3")
+                                             .arg(name)
+                                             .arg(ratio, 0, 'f', 2)
+                                             .arg(QFontInfo(label->font()).family())));
+    }
   }
 
   void exitOnMainClosesIt() {
@@ -449,6 +501,41 @@ class AboutTest : public QObject {
   }
 
   static QLabel* Label(QWidget* box, const char* name) { return box->findChild<QLabel*>(name); }
+
+  // The lines of `label`'s text as it wraps it at blanks in `width`, a run of blanks
+  // hanging at the end of its line; their height in `height`.
+  static QStringList Lines(QLabel* label, int width, qreal* height = nullptr) {
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    qreal total = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+      total += line.height();
+    }
+    layout.endLayout();
+    if (height) *height = total;
+    return lines;
+  }
+
+  // The box's client area at 5925, 4275 twips, 3735 x 2235 twips; wider only where the
+  // toolkit's font needs more room for a phrase of the description, and then by no more than
+  // that.
+  static void CompareWithPlace(About* box) {
+    QCOMPARE(box->geometry().topLeft(), QPoint(395, 285));
+    QCOMPARE(box->height(), 149);
+    QVERIFY2(box->width() >= 249, qPrintable(QString::number(box->width())));
+    QLabel* description = Label(box, "lblDescription");
+    QCOMPARE(box->width() - description->geometry().right(), 249 - 234);
+    if (box->width() > 249) {
+      QVERIFY2(Lines(description, description->contentsRect().width() - 1) != kPhrases,
+               "the box is wider than the description needs");
+    }
+  }
 
   static QString FocusName() {
     QWidget* w = QApplication::focusWidget();

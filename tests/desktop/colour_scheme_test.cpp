@@ -111,7 +111,7 @@ void ColourSchemeTest::initTestCase() {
   main_ = std::make_unique<zelvar::Main>(logFolder_.path());
   main_->show();
   QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
-  zelvar::ShowAbout();
+  zelvar::ShowAbout(main_.get());
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* box = qobject_cast<zelvar::About*>(w)) about_ = box;
   QVERIFY(about_);

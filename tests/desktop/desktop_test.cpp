@@ -68,7 +68,7 @@ void DesktopTest::initTestCase() {
   main->show();
   QVERIFY(QTest::qWaitForWindowExposed(main.get()));
   QTRY_COMPARE(QApplication::windowIcon().availableSizes().size(), 7);
-  zelvar::ShowAbout();
+  zelvar::ShowAbout(main.get());
   QTRY_VERIFY(OpenAboutBox() != nullptr);
   about = OpenAboutBox();
 }

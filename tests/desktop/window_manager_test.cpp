@@ -1,6 +1,7 @@
 // What a window manager decides, under openbox on a private X server: where the main
-// window's frame lands, that the About box has no task-bar entry, and that the About
-// button brings back a box that is minimised or behind another window.
+// window's frame lands, that the About box has no task-bar entry while the main window is
+// there and has one after, that it stays on screen, and that the About button brings back
+// a box that is minimised or behind another window.
 
 #include <xcb/xcb.h>
 
@@ -135,7 +136,8 @@ class WindowManagerTest : public QObject {
 
   void init() {
     main_ = std::make_unique<zelvar::Main>(logs_.path());
-    QObject::connect(main_.get(), &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
+    QObject::connect(main_.get(), &zelvar::Main::aboutRequested,
+                     [this] { zelvar::ShowAbout(main_.get()); });
     main_->show();
     QVERIFY(QTest::qWaitForWindowActive(main_.get()));
     QTRY_COMPARE(WmState(Id(main_.get())), 1u);
@@ -173,6 +175,62 @@ class WindowManagerTest : public QObject {
     ChangeState(Id(box), 0, "_NET_WM_STATE_ABOVE");
     QTRY_VERIFY(!Has(Items(Id(box), "_NET_WM_STATE"), Atom("_NET_WM_STATE_ABOVE")));
     QVERIFY(Has(Items(Id(box), "_NET_WM_STATE"), Atom("_NET_WM_STATE_SKIP_TASKBAR")));
+  }
+
+  // Once the main window is closed, the box is the program's only window: it joins the task
+  // bar, so that it can be found when minimised.
+  void aboutJoinsTheTaskBarWhenMainCloses() {
+    QPointer<zelvar::About> box = Open();
+    QVERIFY(box);
+    QVERIFY(Has(Items(Id(box), "_NET_WM_STATE"), Atom("_NET_WM_STATE_SKIP_TASKBAR")));
+    main_->close();
+    QTRY_VERIFY(!Has(Items(Id(box), "_NET_WM_STATE"), Atom("_NET_WM_STATE_SKIP_TASKBAR")));
+    // The window manager's own list, which it writes anew on every change of state.
+    ChangeState(Id(box), 1, "_NET_WM_STATE_ABOVE");
+    QTRY_VERIFY(Has(Items(Id(box), "_NET_WM_STATE"), Atom("_NET_WM_STATE_ABOVE")));
+    QVERIFY(!Has(Items(Id(box), "_NET_WM_STATE"), Atom("_NET_WM_STATE_SKIP_TASKBAR")));
+    box->showMinimized();
+    QTRY_COMPARE(WmState(Id(box)), 3u);
+    QVERIFY(!Has(Items(Id(box), "_NET_WM_STATE"), Atom("_NET_WM_STATE_SKIP_TASKBAR")));
+    QVERIFY(box);
+  }
+
+  // The box keeps its place where its frame fits the screen's available area, and is placed
+  // just far enough from it where it would leave that area (run also at twice the scale on a
+  // 1280 x 800 screen), so that the window manager has nothing to correct.
+  void aboutStaysOnScreen() {
+    QPointer<zelvar::About> box = new zelvar::About(main_.get());
+    const QRect planned = box->geometry();
+    box->show();
+    QTRY_COMPARE(WmState(Id(box)), 1u);
+    const int ratio = qRound(box->devicePixelRatio());
+    const QRect area = box->screen()->availableGeometry();
+    const QRect screen(area.topLeft() * ratio, area.size() * ratio);  // the X server's pixels
+    QTRY_VERIFY(Frame(Id(box)).height() > box->height() * ratio);     // a title bar at least
+    const QRect frame = Frame(Id(box));
+    const QPoint at = box->geometry().topLeft();
+    const QString seen =
+        QStringLiteral("planned at %1,%2, now at %3,%4; frame %5,%6 %7x%8 on %9x%10")
+            .arg(planned.x())
+            .arg(planned.y())
+            .arg(at.x())
+            .arg(at.y())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(screen.width())
+            .arg(screen.height());
+    QVERIFY2(screen.contains(frame), qPrintable(seen));
+    QVERIFY2((at - planned.topLeft()).manhattanLength() <= 1, qPrintable(seen));
+    // The client area's place of 5925, 4275 twips, or the edge of the screen that it would
+    // pass, within the rounding of the frame to logical pixels.
+    const QPoint place(395, 285);
+    QVERIFY2(at.x() == place.x() || (at.x() < place.x() && screen.right() - frame.right() <= ratio),
+             qPrintable(seen));
+    QVERIFY2(
+        at.y() == place.y() || (at.y() < place.y() && screen.bottom() - frame.bottom() <= ratio),
+        qPrintable(seen));
   }
 
   void aboutComesBackWhenMinimised() {

@@ -24,6 +24,11 @@
 
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/ink.h"
+
+#ifdef Q_OS_WIN
+#include "tests/support/window_frame_win.h"
+#endif
 
 namespace {
 
@@ -108,6 +113,14 @@ class MainWindowTest : public QObject {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+#ifdef Q_OS_WIN
+    // A fixed single border: no sizing frame, Size greyed in the system menu; minimise and
+    // close but no maximise box.
+    const zelvar::testing::NativeFrame frame = zelvar::testing::FrameOf(*window_);
+    const QString seen = zelvar::testing::Describe(frame);
+    QVERIFY2(zelvar::testing::IsFixedSingleBorder(frame, *window_), qPrintable(seen));
+    QVERIFY2((frame.style & WS_MINIMIZEBOX) && !(frame.style & WS_MAXIMIZEBOX), qPrintable(seen));
+#endif
     const QRect screen = window_->screen()->availableGeometry();
     // Within the few pixels of the window's frame.
     QVERIFY2((window_->frameGeometry().center() - screen.center()).manhattanLength() <= 6,
@@ -153,10 +166,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->font().pointSizeF(), points);
     const QFontInfo font(w->font());
     QVERIFY(font.bold());
-    QVERIFY2(font.family() == "Tahoma" || font.family() == "DejaVu Sans",
+    QVERIFY2(font.family() == "Tahoma" || font.family() == "DejaVu Sans Condensed" ||
+                 font.family() == "DejaVu Sans",
              qPrintable(font.family()));
-    // Wine's Tahoma, where it is installed, though it lies outside the system's font folders.
-    if (QFile::exists("/usr/share/wine/fonts/tahomabd.ttf")) QCOMPARE(font.family(), "Tahoma");
     QCOMPARE(w->accessibleName(), accessibleName);
     if (auto* label = qobject_cast<QLabel*>(w)) {
       QCOMPARE(label->text(), caption);
@@ -171,6 +183,58 @@ class MainWindowTest : public QObject {
       const QImage box = w->grab().toImage();
       QCOMPARE(box.pixelColor(box.width() - 4, box.height() / 2), colour);
     }
+  }
+
+  // Each control's text is drawn bold, not only asked for in bold: in the window, its bold
+  // face leaves at least a quarter more ink than the same face not bold.
+  void boldIsBold_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("inset");  // the frame that boxes and buttons draw
+    for (const char* label : {"Label1", "Label2"}) QTest::newRow(label) << label << 0;
+    for (const char* box : {"TextDec", "TextHex"}) QTest::newRow(box) << box << 3;
+    for (const char* button : {"Command1", "Command2", "Command3", "Command4"})
+      QTest::newRow(button) << button << 3;
+  }
+  void boldIsBold() {
+    QFETCH(QString, name);
+    QFETCH(int, inset);
+    PasteInto(Dec(), "1234567890");
+    QCOMPARE(Hex()->text(), QString("499602D2"));
+    window_->setFocus(Qt::OtherFocusReason);  // no caret and no focus line in the pictures
+    auto* w = window_->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QVERIFY(w->font().bold());
+    const double ratio = zelvar::testing::BoldInkRatio(w, inset);
+#ifdef Q_OS_WIN
+    if (zelvar::testing::UnderWine() && QFontInfo(w->font()).family() == "Tahoma" &&
+        QFontInfo(w->font()).pixelSize() == 13) {
+      QEXPECT_FAIL("", "Wine's own Tahoma draws its bold at 13 pixels as its regular face",
+                   Continue);
+    }
+#endif
+    QVERIFY2(ratio >= 1.25, qPrintable(QString("%1: bold has %2 times the ink, in %3")
+                                           .arg(name)
+                                           .arg(ratio, 0, 'f', 2)
+                                           .arg(QFontInfo(w->font()).family())));
+  }
+
+  // A full box shows at least 24 digits from its first one: the caret after the 24th digit
+  // still lies within the box's text area while the box shows the text from its start.
+  void fullBoxShowsTwentyFourDigits() {
+    PasteInto(Dec(), QString(50, '9'));
+    Dec()->setCursorPosition(0);
+    window_->grab();  // the box scrolls to its caret as it paints
+    // Less the frame and the margin that the box keeps around its text.
+    const QRect inside = Dec()->rect().adjusted(4, 0, -4, 0);
+    int shown = 0;
+    for (int n = 1; n <= 50; ++n) {
+      Dec()->setCursorPosition(n);  // not painted: the text stays where it was
+      const QRect caret = Dec()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+      if (caret.center().x() > inside.right()) break;
+      shown = n;
+    }
+    qInfo("%d digits in view in %s", shown, qPrintable(QFontInfo(Dec()->font()).family()));
+    QVERIFY2(shown >= 24 && shown < 50, qPrintable(QString::number(shown)));
   }
 
   void tabOrder_data() {

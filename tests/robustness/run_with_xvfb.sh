@@ -2,17 +2,22 @@
 # Runs a test on a private X server (Xvfb) with Qt's xcb platform, for what the offscreen
 # platform cannot have: a clipboard owned by another program; with --openbox first, also
 # a window manager, for what it decides (frames, the task bar, minimising, stacking).
+# --screen WxH gives the screen's size in pixels (default 1024x768).
 # Exits 77, counted as skipped, when Xvfb, xclip, xdotool or the window manager is missing.
 wm=
-if [ "$1" = --openbox ]; then
-  wm=openbox
-  shift
-fi
+screen=1024x768
+while :; do
+  case "$1" in
+    --openbox) wm=openbox; shift ;;
+    --screen) screen=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 for tool in Xvfb xclip xdotool $wm; do
   command -v "$tool" >/dev/null 2>&1 || exit 77
 done
 display_file=$(mktemp)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" 2>/dev/null &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" 3>"$display_file" 2>/dev/null &
 xvfb=$!
 wm_pid=
 trap 'if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null; fi; kill "$xvfb" 2>/dev/null; rm -f "$display_file"' EXIT

@@ -92,14 +92,16 @@ fi
 
 # The place of a window's client area, from its X window and Wine's frame around it:
 # the same border on the left, right and bottom, the title bar above. Sets cx and cy.
-client_origin() {  # window client-width client-height
+client_origin() {  # window client-width client-height [border]
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  local border=$(((WIDTH - $2) / 2))
+  border=${4:-$(((WIDTH - $2) / 2))}
   cx=$((X + border))
   cy=$((Y + HEIGHT - $3 - border))
 }
 client_origin "$main" 366 57
+# The About box has the same fixed frame; its width follows the system's font.
+fixed_border=$border
 main_x=$cx main_y=$cy
 
 click_main() {  # x y, in the client area
@@ -162,7 +164,7 @@ wait_for 20 find_about || true
 check "About opens" "1" "$(wc -w <<<"$about")"
 if [ -n "$about" ]; then
   sleep 0.5
-  client_origin "$about" 249 149
+  client_origin "$about" 249 149 "$fixed_border"
   check "About at its fixed place" "395,285" "$cx,$cy"
   about_x=$cx about_y=$cy
   import -window root "$shots/about.png"

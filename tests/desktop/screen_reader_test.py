@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+# What a screen reader finds of the program over AT-SPI: the main window as a frame, and the
+# About box that its About button opens, with what is read out as it opens (its caption, and
+# its title and version as its description) and its description's phrases without the runs
+# of blanks. Runs the real program on the private X server and D-Bus session it is given.
+# Usage: screen_reader_test.py <zelvar>; exits 77 (skipped) without pyatspi.
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError:
+    sys.exit(77)
+
+PHRASES = ["This small piece of code let you turn numbers", "from DEC to HEX and back.",
+           "Up to 50 digits!"]
+failures = []
+
+
+def check(condition, what):
+    print(("ok: " if condition else "FAIL: ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def pump():
+    # The bindings learn of new applications and windows from D-Bus signals, which only a
+    # turn of the main loop delivers.
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(find, seconds=60):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump()
+        try:
+            found = find()
+        except Exception:  # the tree changes while it is read
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    return None
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def descendants(node):
+    for child in children(node):
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def application(pid):
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def top_level(app, role, name):
+    for window in children(app):
+        if window is not None and window.getRoleName() == role and window.name == name:
+            return window
+    return None
+
+
+def main():
+    program = sys.argv[1]
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    with tempfile.TemporaryDirectory() as home:
+        env["HOME"] = home
+        zelvar = subprocess.Popen([program], env=env)
+        try:
+            app = wait_for(lambda: application(zelvar.pid))
+            check(app is not None, "the program is on the accessibility bus")
+            if app is None:
+                return
+            frame = wait_for(lambda: top_level(app, "frame", "Zelvar"))
+            roles = [(w.getRoleName(), w.name) for w in children(app) if w is not None]
+            check(frame is not None, "the main window is a frame named Zelvar: %s" % roles)
+            frame = frame or next((w for w in children(app) if w and w.name == "Zelvar"), None)
+            if frame is None:
+                return
+            about = next((c for c in descendants(frame)
+                          if c.getRoleName() == "push button" and c.name == "About Zelvar"),
+                         None)
+            check(about is not None, "the About button is there")
+            if about is None:
+                return
+            actions = about.queryAction()
+            press = next(i for i in range(actions.nActions) if actions.getName(i) == "Press")
+            actions.doAction(press)
+
+            box = wait_for(lambda: top_level(app, "dialog", "About Zelvar"))
+            check(box is not None, "the About box opens as a dialog named About Zelvar")
+            if box is None:
+                return
+            check(box.description == "Zelvar, Version 1.3.5",
+                  "its description gives the title and the version: %r" % box.description)
+            ok = wait_for(lambda: next(
+                (c for c in descendants(box) if c.getRoleName() == "push button"
+                 and c.name == "OK" and c.getState().contains(pyatspi.STATE_FOCUSED)), None))
+            check(ok is not None, "the focus is on its OK button, within the dialog")
+            labels = [c.name for c in descendants(box) if c.getRoleName() == "label"]
+            check(" ".join(PHRASES) in labels,
+                  "the description reads as its phrases with single blanks: %s" % labels)
+        finally:
+            zelvar.terminate()
+            zelvar.wait(10)
+
+
+main()
+if failures:
+    sys.exit(1)
