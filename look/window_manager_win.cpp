@@ -13,6 +13,10 @@ QMargins FrameMargins(QWidget& window) {
   return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
+void AskFrameMargins(QWidget&, std::function<void(const QMargins&)>) {
+  // Qt has answered already.
+}
+
 void KeepOutOfTaskBar(QWidget&) {
   // Nothing beyond Qt::Tool. An owner (a transient parent) is not needed for that, and Qt
   // does not count an owned window among those that keep the program running: the box

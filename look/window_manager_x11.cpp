@@ -2,14 +2,18 @@
 // window-manager conventions (EWMH). Elsewhere (offscreen, Wayland) nothing is asked.
 #include <xcb/xcb.h>
 
-#include <QElapsedTimer>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "look/window_manager.h"
@@ -18,8 +22,9 @@ namespace zelvar::platform {
 
 namespace {
 
-// How long a window manager that has promised frame extents may take to give them.
-constexpr int kFrameExtentsWaitMs = 500;
+// How long a window manager that has promised frame extents may take to give them; the
+// window is shown meanwhile, placed as if it had no frame.
+constexpr int kFrameExtentsWaitMs = 2000;
 
 xcb_connection_t* Connection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -61,17 +66,87 @@ bool WindowManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t fe
   return false;
 }
 
+// _NET_FRAME_EXTENTS (left, right, top, bottom) as margins; zero unless all four are set.
+QMargins Extents(const std::vector<uint32_t>& e) {
+  if (e.size() != 4) return {};
+  return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                  static_cast<int>(e[3]));
+}
+
+// Waits, without blocking anything, for the window manager's answer about the frame of a
+// window: takes it when the window is about to be shown (Qt sends the show event before it
+// maps the native window) if the extents are set by then, else from the PropertyNotify
+// that their arrival raises, for at most kFrameExtentsWaitMs. Then it goes.
+class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  FrameExtentsWatch(QWidget& window, xcb_atom_t extents, std::function<void(const QMargins&)> known)
+      : QObject(&window),
+        id_(static_cast<xcb_window_t>(window.winId())),
+        extents_(extents),
+        known_(std::move(known)) {
+    window.installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    QTimer::singleShot(kFrameExtentsWaitMs, this, [this] { Done(); });
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (done_ || type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    if (change->window == id_ && change->atom == extents_ &&
+        change->state == XCB_PROPERTY_NEW_VALUE)
+      Take();
+    return false;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && !done_) Take();
+    return false;
+  }
+
+ private:
+  void Take() {
+    xcb_connection_t* c = Connection();
+    const QMargins frame = c ? Extents(Property(c, id_, extents_)) : QMargins();
+    if (frame.isNull()) return;
+    Done();
+    known_(frame);
+  }
+
+  void Done() {
+    if (done_) return;
+    done_ = true;
+    parent()->removeEventFilter(this);
+    deleteLater();  // which takes the native filter out too
+  }
+
+  const xcb_window_t id_;
+  const xcb_atom_t extents_;
+  const std::function<void(const QMargins&)> known_;
+  bool done_ = false;
+};
+
 }  // namespace
 
 QMargins FrameMargins(QWidget& window) {
   xcb_connection_t* c = Connection();
   if (!c) return {};
   const auto id = static_cast<xcb_window_t>(window.winId());  // creates the native window
+  return Extents(Property(c, id, Atom(c, "_NET_FRAME_EXTENTS")));
+}
+
+void AskFrameMargins(QWidget& window, std::function<void(const QMargins&)> known) {
+  xcb_connection_t* c = Connection();
+  if (!c) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_window_t root = Root(c, id);
   const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-  const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-  if (root == XCB_WINDOW_NONE || !WindowManagerSupports(c, root, request)) return {};
+  if (root == XCB_WINDOW_NONE || !WindowManagerSupports(c, root, request)) return;
 
+  // Watching first, so that no answer can slip past.
+  new FrameExtentsWatch(window, Atom(c, "_NET_FRAME_EXTENTS"), std::move(known));
   // The window manager answers by setting the frame's extents on the unmapped window.
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
@@ -82,16 +157,6 @@ QMargins FrameMargins(QWidget& window) {
                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(c);
-  QElapsedTimer waited;
-  waited.start();
-  do {
-    const std::vector<uint32_t> e = Property(c, id, extents);  // left, right, top, bottom
-    if (e.size() == 4)
-      return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
-                      static_cast<int>(e[3]));
-    QThread::msleep(2);
-  } while (waited.elapsed() < kFrameExtentsWaitMs);
-  return {};
 }
 
 void KeepOutOfTaskBar(QWidget& window) {
