@@ -9,9 +9,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -43,10 +46,39 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// A property of 32-bit items (atoms, cardinals, windows); empty when it is not set.
-std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-  Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-      c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
+// The atoms of the frame-extents exchange, asked of the server together and once: each
+// answer is a round trip to the server.
+struct FrameAtoms {
+  xcb_atom_t request, extents, check, supported;
+};
+
+const FrameAtoms& Atoms(xcb_connection_t* c) {
+  static xcb_connection_t* interned_for = nullptr;
+  static FrameAtoms atoms{};
+  if (interned_for == c) return atoms;
+  const char* const names[] = {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+                               "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"};
+  xcb_atom_t* const into[] = {&atoms.request, &atoms.extents, &atoms.check, &atoms.supported};
+  xcb_intern_atom_cookie_t cookies[std::size(names)];
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
+    *into[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+  interned_for = c;
+  return atoms;
+}
+
+xcb_get_property_cookie_t AskProperty(xcb_connection_t* c, xcb_window_t window,
+                                      xcb_atom_t property) {
+  return xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+}
+
+// The answer to AskProperty, a property of 32-bit items (atoms, cardinals, windows); empty
+// when it is not set.
+std::vector<uint32_t> Items(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+  Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
   if (!reply || reply->format != 32) return {};
   const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
   return std::vector<uint32_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
@@ -57,13 +89,15 @@ xcb_window_t Root(xcb_connection_t* c, xcb_window_t window) {
   return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// Whether a window manager runs and lists `feature` among what it supports.
-bool WindowManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
-  const std::vector<uint32_t> check = Property(c, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"));
-  if (check.empty()) return false;
-  for (uint32_t atom : Property(c, root, Atom(c, "_NET_SUPPORTED")))
-    if (atom == feature) return true;
-  return false;
+// Whether a window manager runs and says that it answers `request`: both properties are
+// asked at once.
+bool WindowManagerAnswers(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
+  const FrameAtoms& atoms = Atoms(c);
+  const xcb_get_property_cookie_t check = AskProperty(c, root, atoms.check);
+  const xcb_get_property_cookie_t supported = AskProperty(c, root, atoms.supported);
+  const bool runs = !Items(c, check).empty();
+  const std::vector<uint32_t> features = Items(c, supported);
+  return runs && std::find(features.begin(), features.end(), request) != features.end();
 }
 
 // _NET_FRAME_EXTENTS (left, right, top, bottom) as margins; zero unless all four are set.
@@ -109,7 +143,7 @@ class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
  private:
   void Take() {
     xcb_connection_t* c = Connection();
-    const QMargins frame = c ? Extents(Property(c, id_, extents_)) : QMargins();
+    const QMargins frame = c ? Extents(Items(c, AskProperty(c, id_, extents_))) : QMargins();
     if (frame.isNull()) return;
     Done();
     known_(frame);
@@ -134,25 +168,25 @@ QMargins FrameMargins(QWidget& window) {
   xcb_connection_t* c = Connection();
   if (!c) return {};
   const auto id = static_cast<xcb_window_t>(window.winId());  // creates the native window
-  return Extents(Property(c, id, Atom(c, "_NET_FRAME_EXTENTS")));
+  return Extents(Items(c, AskProperty(c, id, Atoms(c).extents)));
 }
 
 void AskFrameMargins(QWidget& window, std::function<void(const QMargins&)> known) {
   xcb_connection_t* c = Connection();
   if (!c) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
+  const FrameAtoms& atoms = Atoms(c);
   const xcb_window_t root = Root(c, id);
-  const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-  if (root == XCB_WINDOW_NONE || !WindowManagerSupports(c, root, request)) return;
+  if (root == XCB_WINDOW_NONE || !WindowManagerAnswers(c, root, atoms.request)) return;
 
   // Watching first, so that no answer can slip past.
-  new FrameExtentsWatch(window, Atom(c, "_NET_FRAME_EXTENTS"), std::move(known));
+  new FrameExtentsWatch(window, atoms.extents, std::move(known));
   // The window manager answers by setting the frame's extents on the unmapped window.
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = id;
-  message.type = request;
+  message.type = atoms.request;
   xcb_send_event(c, 0, root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&message));
