@@ -31,7 +31,7 @@ void CentreOnScreen(QWidget& window) {
   const QMargins frame = platform::FrameMargins(window);
   const QRect placed = Centre(window, frame);
   if (placed.isNull() || !frame.isNull()) return;
-  platform::AskFrameMargins(window, [&window, placed](const QMargins& known) {
+  platform::WatchFrameMargins(window, [&window, placed](const QMargins& known) {
     // Unless someone has placed the window elsewhere since.
     if (window.geometry() == placed) Centre(window, known);
   });

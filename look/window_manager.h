@@ -13,9 +13,10 @@ namespace zelvar {
 
 // Places a window that has its final size so that its frame, title bar included, is centred
 // on its screen's available area, as Windows centres a window. Call it before the window is
-// shown, as early as its size is known: the window manager is asked for its frame then and
-// the window placed again once it answers, without waiting. Where clients do not place
-// themselves (Wayland) the compositor decides.
+// shown. Where the frame is known only once the window manager has framed the shown window
+// (X11), the window is placed at once as if it had none and again as soon as the window
+// manager says, rather than waiting for it. Where clients do not place themselves
+// (Wayland) the compositor decides.
 void CentreOnScreen(QWidget& window);
 
 // Keeps a window that is about to be shown for the first time out of the task bar under any
@@ -31,11 +32,10 @@ namespace platform {
 // where nothing frames it or the window manager has not said yet.
 QMargins FrameMargins(QWidget& window);
 
-// Where a window manager has yet to say what frame it will put around `window`: asks it,
-// and calls `known` with the frame once the answer is in, never waiting for it: when the
-// window is about to be shown if the answer has come by then, else as it arrives, for a
-// bounded time. At most once; nothing where there is nothing to ask.
-void AskFrameMargins(QWidget& window, std::function<void(const QMargins&)> known);
+// Calls `known` with the frame once the window manager says what it has put around
+// `window`, which it does when it takes the shown window in; never waits for it. At most
+// once, and only for a bounded time after the window is shown.
+void WatchFrameMargins(QWidget& window, std::function<void(const QMargins&)> known);
 
 // The platform's part of KeepOutOfTaskBar.
 void KeepOutOfTaskBar(QWidget& window);

@@ -13,7 +13,7 @@ QMargins FrameMargins(QWidget& window) {
   return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
-void AskFrameMargins(QWidget&, std::function<void(const QMargins&)>) {
+void WatchFrameMargins(QWidget&, std::function<void(const QMargins&)>) {
   // Qt has answered already.
 }
 

@@ -9,15 +9,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
-#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "look/window_manager.h"
 
@@ -25,8 +21,8 @@ namespace zelvar::platform {
 
 namespace {
 
-// How long a window manager that has promised frame extents may take to give them; the
-// window is shown meanwhile, placed as if it had no frame.
+// How long after a window is shown the window manager may take to say what frame it has
+// put around it; one that says nothing leaves the window placed as if it had no frame.
 constexpr int kFrameExtentsWaitMs = 2000;
 
 xcb_connection_t* Connection() {
@@ -46,81 +42,40 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// The atoms of the frame-extents exchange, asked of the server together and once: each
-// answer is a round trip to the server.
-struct FrameAtoms {
-  xcb_atom_t request, extents, check, supported;
-};
-
-const FrameAtoms& Atoms(xcb_connection_t* c) {
+// The atom of the frame's extents, asked of the server once.
+xcb_atom_t FrameExtentsAtom(xcb_connection_t* c) {
   static xcb_connection_t* interned_for = nullptr;
-  static FrameAtoms atoms{};
-  if (interned_for == c) return atoms;
-  const char* const names[] = {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
-                               "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"};
-  xcb_atom_t* const into[] = {&atoms.request, &atoms.extents, &atoms.check, &atoms.supported};
-  xcb_intern_atom_cookie_t cookies[std::size(names)];
-  for (std::size_t i = 0; i < std::size(names); ++i)
-    cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
-  for (std::size_t i = 0; i < std::size(names); ++i) {
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
-    *into[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  static xcb_atom_t atom = XCB_ATOM_NONE;
+  if (interned_for != c) {
+    atom = Atom(c, "_NET_FRAME_EXTENTS");
+    interned_for = c;
   }
-  interned_for = c;
-  return atoms;
+  return atom;
 }
 
-xcb_get_property_cookie_t AskProperty(xcb_connection_t* c, xcb_window_t window,
-                                      xcb_atom_t property) {
-  return xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-}
-
-// The answer to AskProperty, a property of 32-bit items (atoms, cardinals, windows); empty
-// when it is not set.
-std::vector<uint32_t> Items(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
-  Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
-  if (!reply || reply->format != 32) return {};
-  const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-  return std::vector<uint32_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
-}
-
-xcb_window_t Root(xcb_connection_t* c, xcb_window_t window) {
-  Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-  return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
-}
-
-// Whether a window manager runs and says that it answers `request`: both properties are
-// asked at once.
-bool WindowManagerAnswers(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
-  const FrameAtoms& atoms = Atoms(c);
-  const xcb_get_property_cookie_t check = AskProperty(c, root, atoms.check);
-  const xcb_get_property_cookie_t supported = AskProperty(c, root, atoms.supported);
-  const bool runs = !Items(c, check).empty();
-  const std::vector<uint32_t> features = Items(c, supported);
-  return runs && std::find(features.begin(), features.end(), request) != features.end();
-}
-
-// _NET_FRAME_EXTENTS (left, right, top, bottom) as margins; zero unless all four are set.
-QMargins Extents(const std::vector<uint32_t>& e) {
-  if (e.size() != 4) return {};
+// The extents (left, right, top, bottom) of the frame that the window manager has put
+// around `window`; zero while it has set none.
+QMargins FrameExtents(xcb_connection_t* c, xcb_window_t window) {
+  Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, FrameExtentsAtom(c), XCB_ATOM_CARDINAL, 0, 4), nullptr));
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) return {};
+  const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
   return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
                   static_cast<int>(e[3]));
 }
 
-// Waits, without blocking anything, for the window manager's answer about the frame of a
-// window: takes it when the window is about to be shown (Qt sends the show event before it
-// maps the native window) if the extents are set by then, else from the PropertyNotify
-// that their arrival raises, for at most kFrameExtentsWaitMs. Then it goes.
+// Watches, without holding anything up, for the window manager to set the extents of the
+// frame it puts around a window when it takes the window in: a native event filter sees
+// their PropertyNotify. Asking beforehand (_NET_REQUEST_FRAME_EXTENTS) would be answered
+// before the window is mapped, but openbox builds a whole frame for the answer and maps
+// the window only after that. Goes after the first extents, or kFrameExtentsWaitMs after
+// the window is shown.
 class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
  public:
-  FrameExtentsWatch(QWidget& window, xcb_atom_t extents, std::function<void(const QMargins&)> known)
-      : QObject(&window),
-        id_(static_cast<xcb_window_t>(window.winId())),
-        extents_(extents),
-        known_(std::move(known)) {
+  FrameExtentsWatch(QWidget& window, std::function<void(const QMargins&)> known)
+      : QObject(&window), window_(window), known_(std::move(known)) {
     window.installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
-    QTimer::singleShot(kFrameExtentsWaitMs, this, [this] { Done(); });
   }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -128,37 +83,39 @@ class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-    if (change->window == id_ && change->atom == extents_ &&
-        change->state == XCB_PROPERTY_NEW_VALUE)
-      Take();
+    const auto id = static_cast<xcb_window_t>(window_.internalWinId());
+    xcb_connection_t* c = Connection();
+    if (!c || id == XCB_WINDOW_NONE || change->window != id ||
+        change->state != XCB_PROPERTY_NEW_VALUE || change->atom != FrameExtentsAtom(c))
+      return false;
+    const QMargins frame = FrameExtents(c, id);
+    if (!frame.isNull()) {
+      Done();
+      known_(frame);
+    }
     return false;
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show && !done_) Take();
+    if (event->type() == QEvent::Show && !armed_) {
+      armed_ = true;
+      QTimer::singleShot(kFrameExtentsWaitMs, this, [this] { Done(); });
+    }
     return false;
   }
 
  private:
-  void Take() {
-    xcb_connection_t* c = Connection();
-    const QMargins frame = c ? Extents(Items(c, AskProperty(c, id_, extents_))) : QMargins();
-    if (frame.isNull()) return;
-    Done();
-    known_(frame);
-  }
-
   void Done() {
     if (done_) return;
     done_ = true;
-    parent()->removeEventFilter(this);
+    window_.removeEventFilter(this);
     deleteLater();  // which takes the native filter out too
   }
 
-  const xcb_window_t id_;
-  const xcb_atom_t extents_;
+  QWidget& window_;
   const std::function<void(const QMargins&)> known_;
+  bool armed_ = false;
   bool done_ = false;
 };
 
@@ -166,31 +123,16 @@ class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
 
 QMargins FrameMargins(QWidget& window) {
   xcb_connection_t* c = Connection();
-  if (!c) return {};
-  const auto id = static_cast<xcb_window_t>(window.winId());  // creates the native window
-  return Extents(Items(c, AskProperty(c, id, Atoms(c).extents)));
+  // A window that has no native window yet has no frame either; it is not created here,
+  // so that nothing is asked of the server before the window is shown.
+  const auto id = static_cast<xcb_window_t>(window.internalWinId());
+  if (!c || id == XCB_WINDOW_NONE) return {};
+  return FrameExtents(c, id);
 }
 
-void AskFrameMargins(QWidget& window, std::function<void(const QMargins&)> known) {
-  xcb_connection_t* c = Connection();
-  if (!c) return;
-  const auto id = static_cast<xcb_window_t>(window.winId());
-  const FrameAtoms& atoms = Atoms(c);
-  const xcb_window_t root = Root(c, id);
-  if (root == XCB_WINDOW_NONE || !WindowManagerAnswers(c, root, atoms.request)) return;
-
-  // Watching first, so that no answer can slip past.
-  new FrameExtentsWatch(window, atoms.extents, std::move(known));
-  // The window manager answers by setting the frame's extents on the unmapped window.
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = id;
-  message.type = atoms.request;
-  xcb_send_event(c, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(c);
+void WatchFrameMargins(QWidget& window, std::function<void(const QMargins&)> known) {
+  if (!Connection()) return;
+  new FrameExtentsWatch(window, std::move(known));
 }
 
 void KeepOutOfTaskBar(QWidget& window) {

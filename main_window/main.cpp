@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <utility>
 
+#include "version/version.h"
 #include "look/dither.h"
+#include "main_window/number_forms_ui.h"
 #include "look/window_look.h"
 #include "look/window_manager.h"
-#include "main_window/number_forms_ui.h"
-#include "version/version.h"
 
 namespace zelvar {
 
@@ -46,9 +46,6 @@ Main::Main(QString logFolder, BackCheck check, QWidget* parent)
   if (!logFolder_.endsWith(QLatin1Char('/'))) logFolder_ += QLatin1Char('/');
   setWindowTitle(QString::fromUtf8(version::kTitle));
   setFixedSize(Twips(0, 0, 5490, 855).size());
-  // Opens centred on its screen; asked this early, the window manager has told its frame
-  // by the time the window is shown.
-  CentreOnScreen(*this);
 
   // Created in tab order, so the focus chain needs no reordering afterwards.
   TextDec = new QLineEdit(this);
@@ -109,7 +106,8 @@ Main::Main(QString logFolder, BackCheck check, QWidget* parent)
 
   Load();
 
-  // Opens with the focus in the first box of the tab order.
+  // Opens centred on its screen, with the focus in the first box of the tab order.
+  CentreOnScreen(*this);
   TextDec->setFocus(Qt::OtherFocusReason);
 }
 
