@@ -8,8 +8,8 @@ counted (it fills the font and disk caches). For each run: the time from startin
 process to the MapNotify of its top-level window (under a window manager, of the frame
 it maps around the program's window), the time until the program's window shows painted
 pixels (the server's own background is black), and the resident set size one second
-after the start. Prints every run, then the medians, and the ratios of every
-program to the first one.
+after the start. Prints every run, then the medians, and the ratios of every program to
+the first one (of the medians, and the median of the rounds' own ratios).
 """
 
 import argparse
@@ -138,7 +138,11 @@ def main():
     base = medians[base_name]
     for name, _ in programs[1:]:
         m = medians[name]
-        print(f"  {name} / {base_name}: mapped x{m[0] / base[0]:.2f}, painted x{m[1] / base[1]:.2f},"
+        # Each round's own ratio too: a round's runs follow each other closely, so a change in
+        # the machine's load between rounds weighs less in their median.
+        paired = statistics.median(r[0] / b[0] for r, b in zip(results[name], results[base_name]))
+        print(f"  {name} / {base_name}: mapped x{m[0] / base[0]:.2f} (median of the rounds'"
+              f" ratios x{paired:.2f}), painted x{m[1] / base[1]:.2f},"
               f" RSS x{m[2] / base[2]:.2f} ({m[2] - base[2]:+.1f} MB)")
     return 0
 
