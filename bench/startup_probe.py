@@ -5,10 +5,11 @@ Usage: startup_probe.py --display :N [--runs R] name=program [name=program ...]
 
 The programs run alternately, R times each after one warm-up run apiece that is not
 counted (it fills the font and disk caches). For each run: the time from starting the
-process to the MapNotify of its top-level window, the time until the window shows
-painted pixels (the server's own background is black), and the resident set size one
-second after the start. Prints every run, then the medians, and the ratios of every
-program to the first one.
+process to the MapNotify of its top-level window (under a window manager, of the frame
+it maps around the program's window), the time until the program's window shows painted
+pixels (the server's own background is black), and the resident set size one second
+after the start. Prints every run, then the medians, and the ratios of every program to
+the first one (of the medians, and the median of the rounds' own ratios).
 """
 
 import argparse
@@ -57,6 +58,19 @@ def next_map(d, deadline):
         select.select([d.fileno()], [], [], min(remaining, 0.05))
 
 
+def client_of(d, window):
+    """The program's own window: `window`, or under a window manager the descendant of
+    the frame that carries WM_STATE."""
+    wm_state = d.intern_atom("WM_STATE")
+    pending = [window]
+    while pending:
+        w = pending.pop(0)
+        if w.get_full_property(wm_state, X.AnyPropertyType) is not None:
+            return w
+        pending.extend(w.query_tree().children)
+    return window
+
+
 def run_once(d, root, program, env):
     d.sync()
     while d.pending_events():
@@ -69,6 +83,7 @@ def run_once(d, root, program, env):
         mapped = time.monotonic()
         if window is None:
             raise RuntimeError(f"{program}: no window mapped within {MAP_TIMEOUT} s")
+        window = client_of(d, window)
         geometry = window.get_geometry()
         while not painted(window, geometry.width, geometry.height):
             if time.monotonic() - start > MAP_TIMEOUT:
@@ -123,7 +138,11 @@ def main():
     base = medians[base_name]
     for name, _ in programs[1:]:
         m = medians[name]
-        print(f"  {name} / {base_name}: mapped x{m[0] / base[0]:.2f}, painted x{m[1] / base[1]:.2f},"
+        # Each round's own ratio too: a round's runs follow each other closely, so a change in
+        # the machine's load between rounds weighs less in their median.
+        paired = statistics.median(r[0] / b[0] for r, b in zip(results[name], results[base_name]))
+        print(f"  {name} / {base_name}: mapped x{m[0] / base[0]:.2f} (median of the rounds'"
+              f" ratios x{paired:.2f}), painted x{m[1] / base[1]:.2f},"
               f" RSS x{m[2] / base[2]:.2f} ({m[2] - base[2]:+.1f} MB)")
     return 0
 

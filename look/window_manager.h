@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <functional>
 
 class QWidget;
 
@@ -12,7 +13,10 @@ namespace zelvar {
 
 // Places a window that has its final size so that its frame, title bar included, is centred
 // on its screen's available area, as Windows centres a window. Call it before the window is
-// shown. Where clients do not place themselves (Wayland) the compositor decides.
+// shown. Where the frame is known only once the window manager has framed the shown window
+// (X11), the window is placed at once as if it had none and again as soon as the window
+// manager says, rather than waiting for it. Where clients do not place themselves
+// (Wayland) the compositor decides.
 void CentreOnScreen(QWidget& window);
 
 // Keeps a window that is about to be shown for the first time out of the task bar while
@@ -32,9 +36,15 @@ void BringToFront(QWidget& window);
 
 namespace platform {
 
-// The frame the window manager will put around `window`, known before it is shown, in the
-// window's logical pixels; zero where nothing frames it or the window manager does not say.
+// The frame the window manager puts around `window`, as far as it is known now, in the
+// window's logical pixels: zero where nothing frames it or the window manager has not said
+// yet.
 QMargins FrameMargins(QWidget& window);
+
+// Calls `known` with the frame once the window manager says what it has put around
+// `window`, which it does when it takes the shown window in; never waits for it. At most
+// once, and only for a bounded time after the window is shown.
+void WatchFrameMargins(QWidget& window, std::function<void(const QMargins&)> known);
 
 // The platform's parts of KeepOutOfTaskBar: before the window is shown, and once its owner
 // is gone.

@@ -15,6 +15,10 @@ QMargins FrameMargins(QWidget& window) {
   return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
+void WatchFrameMargins(QWidget&, std::function<void(const QMargins&)>) {
+  // Qt has answered already.
+}
+
 void KeepOutOfTaskBar(QWidget& window, QWidget& owner) {
   window.winId();
   owner.winId();

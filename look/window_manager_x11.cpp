@@ -2,16 +2,19 @@
 // window-manager conventions (EWMH). Elsewhere (offscreen, Wayland) nothing is asked.
 #include <xcb/xcb.h>
 
-#include <QElapsedTimer>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
-#include <vector>
+#include <utility>
 
 #include "look/window_manager.h"
 
@@ -19,8 +22,9 @@ namespace zelvar::platform {
 
 namespace {
 
-// How long a window manager that has promised frame extents may take to give them.
-constexpr int kFrameExtentsWaitMs = 500;
+// How long after a window is shown the window manager may take to say what frame it has
+// put around it; one that says nothing leaves the window placed as if it had no frame.
+constexpr int kFrameExtentsWaitMs = 2000;
 
 xcb_connection_t* Connection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -39,65 +43,100 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// A property of 32-bit items (atoms, cardinals, windows); empty when it is not set.
-std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+// The atom of the frame's extents, asked of the server once.
+xcb_atom_t FrameExtentsAtom(xcb_connection_t* c) {
+  static xcb_connection_t* interned_for = nullptr;
+  static xcb_atom_t atom = XCB_ATOM_NONE;
+  if (interned_for != c) {
+    atom = Atom(c, "_NET_FRAME_EXTENTS");
+    interned_for = c;
+  }
+  return atom;
+}
+
+// The extents (left, right, top, bottom) of the frame that the window manager has put
+// around `window`, in its logical pixels; zero while it has set none.
+QMargins FrameExtents(xcb_connection_t* c, QWidget& window) {
+  const auto id = static_cast<xcb_window_t>(window.internalWinId());
   Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-      c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
-  if (!reply || reply->format != 32) return {};
-  const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-  return std::vector<uint32_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
+      c, xcb_get_property(c, 0, id, FrameExtentsAtom(c), XCB_ATOM_CARDINAL, 0, 4), nullptr));
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) return {};
+  const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+  // The extents are the screen's pixels; Qt places windows in logical ones.
+  const qreal ratio = window.devicePixelRatio();
+  auto logical = [ratio](uint32_t pixels) { return static_cast<int>(std::ceil(pixels / ratio)); };
+  return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
 }
 
-xcb_window_t Root(xcb_connection_t* c, xcb_window_t window) {
-  Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-  return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
-}
+// Watches, without holding anything up, for the window manager to set the extents of the
+// frame it puts around a window when it takes the window in: a native event filter sees
+// their PropertyNotify. Asking beforehand (_NET_REQUEST_FRAME_EXTENTS) would be answered
+// before the window is mapped, but openbox builds a whole frame for the answer and maps
+// the window only after that. Goes after the first extents, or kFrameExtentsWaitMs after
+// the window is shown.
+class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  FrameExtentsWatch(QWidget& window, std::function<void(const QMargins&)> known)
+      : QObject(&window), window_(window), known_(std::move(known)) {
+    window.installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
 
-// Whether a window manager runs and lists `feature` among what it supports.
-bool WindowManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
-  const std::vector<uint32_t> check = Property(c, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"));
-  if (check.empty()) return false;
-  for (uint32_t atom : Property(c, root, Atom(c, "_NET_SUPPORTED")))
-    if (atom == feature) return true;
-  return false;
-}
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (done_ || type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    const auto id = static_cast<xcb_window_t>(window_.internalWinId());
+    xcb_connection_t* c = Connection();
+    if (!c || id == XCB_WINDOW_NONE || change->window != id ||
+        change->state != XCB_PROPERTY_NEW_VALUE || change->atom != FrameExtentsAtom(c))
+      return false;
+    const QMargins frame = FrameExtents(c, window_);
+    if (!frame.isNull()) {
+      Done();
+      known_(frame);
+    }
+    return false;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && !armed_) {
+      armed_ = true;
+      QTimer::singleShot(kFrameExtentsWaitMs, this, [this] { Done(); });
+    }
+    return false;
+  }
+
+ private:
+  void Done() {
+    if (done_) return;
+    done_ = true;
+    window_.removeEventFilter(this);
+    deleteLater();  // which takes the native filter out too
+  }
+
+  QWidget& window_;
+  const std::function<void(const QMargins&)> known_;
+  bool armed_ = false;
+  bool done_ = false;
+};
 
 }  // namespace
 
 QMargins FrameMargins(QWidget& window) {
   xcb_connection_t* c = Connection();
-  if (!c) return {};
-  const auto id = static_cast<xcb_window_t>(window.winId());  // creates the native window
-  const xcb_window_t root = Root(c, id);
-  const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-  const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-  if (root == XCB_WINDOW_NONE || !WindowManagerSupports(c, root, request)) return {};
+  // A window that has no native window yet has no frame either; it is not created here,
+  // so that nothing is asked of the server before the window is shown.
+  const auto id = static_cast<xcb_window_t>(window.internalWinId());
+  if (!c || id == XCB_WINDOW_NONE) return {};
+  return FrameExtents(c, window);
+}
 
-  // The window manager answers by setting the frame's extents on the unmapped window.
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = id;
-  message.type = request;
-  xcb_send_event(c, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(c);
-  QElapsedTimer waited;
-  waited.start();
-  do {
-    const std::vector<uint32_t> e = Property(c, id, extents);  // left, right, top, bottom
-    if (e.size() == 4) {
-      // The extents are the screen's pixels; Qt places windows in logical ones.
-      const qreal ratio = window.devicePixelRatio();
-      auto logical = [ratio](uint32_t pixels) {
-        return static_cast<int>(std::ceil(pixels / ratio));
-      };
-      return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
-    }
-    QThread::msleep(2);
-  } while (waited.elapsed() < kFrameExtentsWaitMs);
-  return {};
+void WatchFrameMargins(QWidget& window, std::function<void(const QMargins&)> known) {
+  if (!Connection()) return;
+  new FrameExtentsWatch(window, std::move(known));
 }
 
 void KeepOutOfTaskBar(QWidget& window, QWidget&) {

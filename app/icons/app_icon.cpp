@@ -1,10 +1,17 @@
+// The application's icon: the 32-pixel picture compiled in, and every size from the resources.
 #include "app/icons/app_icon.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
+#include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QTimer>
+#include <iterator>
+
+#include "app/icons/zelvar_32_pixels.h"
 
 namespace zelvar {
 
@@ -31,6 +38,12 @@ class FullIconAfterPaint : public QObject {
 
 }  // namespace
 
+QImage FirstPicture() {
+  QImage picture(icon32::kPixels, 32, 32, 32, QImage::Format_Indexed8);
+  picture.setColorTable(QList<QRgb>(std::begin(icon32::kPalette), std::end(icon32::kPalette)));
+  return picture;
+}
+
 QIcon AppIcon() {
   QIcon icon(kPicture);
   for (int size : {16, 24, 48, 64, 128, 256})
@@ -39,7 +52,8 @@ QIcon AppIcon() {
 }
 
 void SetAppIcon(QObject& window) {
-  QGuiApplication::setWindowIcon(QIcon(kPicture));
+  // Built from pixels: Qt's image reader would load every image format plugin first.
+  QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(FirstPicture())));
   window.installEventFilter(new FullIconAfterPaint(&window));
 }
 

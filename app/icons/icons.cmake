@@ -3,9 +3,11 @@
 # puts them together, in an object library so that the executable and any test that shows
 # a window with the icon can link the same resources. On Windows the executable also
 # carries zelvar.ico, which Explorer and the task bar show.
-# The bitmaps are rendered from zelvar.svg by render.sh and committed.
+# The bitmaps, and the 32-pixel picture as pixels (zelvar_32_pixels.h) for the first frame,
+# are rendered from zelvar.svg by render.sh and committed.
 add_library(zelvar_icons OBJECT "${CMAKE_CURRENT_LIST_DIR}/app_icon.h"
-                                "${CMAKE_CURRENT_LIST_DIR}/app_icon.cpp")
+                                "${CMAKE_CURRENT_LIST_DIR}/app_icon.cpp"
+                                "${CMAKE_CURRENT_LIST_DIR}/zelvar_32_pixels.h")
 target_include_directories(zelvar_icons PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(zelvar_icons PUBLIC Qt6::Gui PRIVATE zelvar_warnings)
 set(_zelvar_icon_files "${CMAKE_CURRENT_LIST_DIR}/zelvar.png" "${CMAKE_CURRENT_LIST_DIR}/zelvar.svg")

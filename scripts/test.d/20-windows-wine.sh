@@ -27,24 +27,16 @@ export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and Wine would ask to install them. No menu
 # entries on this machine for what the prefix installs.
 export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
-display_file="$WINEPREFIX.display"
-xvfb=
+. tests/support/xvfb.sh
 stop() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$WINEPREFIX" "$display_file"
+  xvfb_stop
+  rm -rf "$WINEPREFIX"
 }
 trap stop EXIT
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$display_file")"
+xvfb_start --no-trap 1024x768x24
 
 # A persistent server, and one first call that boots the prefix. Its output goes to
 # /dev/null: Wine's background services inherit it and would hold ctest's pipe open.

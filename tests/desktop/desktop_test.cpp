@@ -45,6 +45,7 @@ class DesktopTest : public QObject {
 
   void iconIsA32PixelPictureOfAtMost256Colours();
   void iconIsAYellowArrowOnTransparency();
+  void firstPictureIsTheIcon();
   void scalableIconIsCompiledIn();
   void windowIconHasEverySize_data();
   void windowIconHasEverySize();
@@ -65,6 +66,13 @@ void DesktopTest::initTestCase() {
   // As the program starts: the 32-pixel picture for the first frame, every size after it.
   zelvar::SetAppIcon(*main);
   QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+  // A pixmap holds premultiplied pixels.
+  QCOMPARE(QApplication::windowIcon()
+               .pixmap(QSize(32, 32), 1.0)
+               .toImage()
+               .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+           QImage(QStringLiteral(":/zelvar/zelvar.png"))
+               .convertToFormat(QImage::Format_ARGB32_Premultiplied));
   main->show();
   QVERIFY(QTest::qWaitForWindowExposed(main.get()));
   QTRY_COMPARE(QApplication::windowIcon().availableSizes().size(), 7);
@@ -115,6 +123,22 @@ void DesktopTest::iconIsAYellowArrowOnTransparency() {
   // The arrowhead points down at the lower right, left and right of the shaft's foot.
   QCOMPARE(icon.pixel(24, 22), qRgb(255, 255, 0));
   QCOMPARE(qAlpha(icon.pixel(15, 28)), 0);
+}
+
+void DesktopTest::firstPictureIsTheIcon() {
+  // The pixels compiled in for the first frame against Qt's own reading of the PNG.
+  const QImage png =
+      QImage(QStringLiteral(":/zelvar/zelvar.png")).convertToFormat(QImage::Format_ARGB32);
+  const QImage first = zelvar::FirstPicture().convertToFormat(QImage::Format_ARGB32);
+  QCOMPARE(first.size(), png.size());
+  for (int y = 0; y < png.height(); ++y)
+    for (int x = 0; x < png.width(); ++x)
+      QVERIFY2(first.pixel(x, y) == png.pixel(x, y),
+               qPrintable(QStringLiteral("pixel %1,%2: %3 against %4")
+                              .arg(x)
+                              .arg(y)
+                              .arg(first.pixel(x, y), 8, 16)
+                              .arg(png.pixel(x, y), 8, 16)));
 }
 
 void DesktopTest::scalableIconIsCompiledIn() {
