@@ -2,10 +2,11 @@
 #include <QStringList>
 
 #include "about/show_about.h"
-#include "version/version.h"
 #include "app/command_line.h"
 #include "app/icons/app_icon.h"
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
+#include "version/version.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QString::fromUtf8(zelvar::version::kTitle));
@@ -26,7 +27,8 @@ int main(int argc, char* argv[]) {
   // Ties the window to its menu entry, so desktops show the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zelvar"));
 
-  zelvar::Main window(zelvar::Main::DefaultLogFolder());
+  zelvar::FaultReport report(zelvar::FaultReport::DefaultLogFolder());
+  zelvar::Main window(report);
   zelvar::SetAppIcon(window);
   QObject::connect(&window, &zelvar::Main::aboutRequested, &zelvar::ShowAbout);
   window.show();

@@ -22,14 +22,13 @@
 #include <memory>
 #include <string>
 
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/counting_report.h"
+#include "tests/support/faulty_to_dec.h"
 
 namespace {
-
-// A back conversion that never gives the decimal text again, so that every decimal entry
-// fails its check.
-std::string WrongBackConversion(const std::string&) { return "wrong"; }
 
 using zelvar::testing::BoxCloser;
 using zelvar::testing::Shown;
@@ -53,21 +52,27 @@ class MainWindowTest : public QObject {
  private:
   QTemporaryDir dir_;
   std::unique_ptr<zelvar::Main> window_;
-  int reports_ = 0;  // mismatches that the window reported through the check below
+  std::unique_ptr<zelvar::FaultReport> report_;
+  int reports_ = 0;  // mismatches that the window reported through a counting report
 
-  // Opens a fresh window on `folder` with the given round-trip check, active and ready.
-  bool Open(const QString& folder, zelvar::BackCheck check = {}) {
-    window_ = std::make_unique<zelvar::Main>(folder, std::move(check));
+  // Opens a fresh window with the given report, active and ready; failBack makes every
+  // round-trip check fail.
+  bool Open(std::unique_ptr<zelvar::FaultReport> report, bool failBack) {
+    window_.reset();
+    report_ = std::move(report);
+    zelvar::testing::SetToDecWrong(failBack);
+    window_ = std::make_unique<zelvar::Main>(*report_);
     window_->show();
     window_->activateWindow();
     return QTest::qWaitForWindowActive(window_.get());
   }
+  // A window whose reports warn and write zelvar.log in `folder`, its checks failing.
+  bool OpenFailing(const QString& folder) {
+    return Open(std::make_unique<zelvar::FaultReport>(folder), true);
+  }
   // Opens a window whose reports are counted in reports_ instead of shown.
   bool OpenCounting(bool failBack) {
-    zelvar::BackCheck check;
-    if (failBack) check.convert = WrongBackConversion;
-    check.report = [this] { ++reports_; };
-    return Open(dir_.path(), std::move(check));
+    return Open(std::make_unique<zelvar::testing::CountingReport>(reports_), failBack);
   }
 
   QLineEdit* Box(const QString& name) { return window_->findChild<QLineEdit*>(name); }
@@ -89,7 +94,10 @@ class MainWindowTest : public QObject {
     QVERIFY(OpenCounting(false));
     QFile::remove(dir_.filePath("zelvar.log"));
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    window_.reset();
+    zelvar::testing::SetToDecWrong(false);
+  }
 
   void startUp() {
     QCOMPARE(Dec()->text(), QString());
@@ -98,9 +106,9 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), Dec());
     QCOMPARE(window_->windowTitle(), QString("Zelvar"));
 #ifdef Q_OS_WIN
-    QCOMPARE(zelvar::Main::DefaultLogFolder(), QString("C:/"));
+    QCOMPARE(zelvar::FaultReport::DefaultLogFolder(), QString("C:/"));
 #else
-    QCOMPARE(zelvar::Main::DefaultLogFolder(), QDir::homePath() + "/");
+    QCOMPARE(zelvar::FaultReport::DefaultLogFolder(), QDir::homePath() + "/");
 #endif
     QCOMPARE(window_->size(), QSize(366, 57));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
@@ -443,7 +451,7 @@ class MainWindowTest : public QObject {
   }
 
   void report() {
-    QVERIFY(Open(dir_.path(), {WrongBackConversion, {}}));
+    QVERIFY(OpenFailing(dir_.path()));
     BoxCloser closer;
     const QString log = dir_.filePath("zelvar.log");
     PasteInto(Dec(), "65535");
@@ -470,7 +478,7 @@ class MainWindowTest : public QObject {
 
   void unwritableLog() {
     const QString folder = dir_.filePath("missing/");
-    QVERIFY(Open(folder, {WrongBackConversion, {}}));
+    QVERIFY(OpenFailing(folder));
     BoxCloser closer;
     PasteInto(Dec(), "255");
     QCOMPARE(closer.shown.size(), 2);
@@ -492,10 +500,10 @@ class MainWindowTest : public QObject {
 #ifndef Q_OS_WIN
     QSKIP("the root of drive C: exists on Windows only");
 #else
-    const QString folder = zelvar::Main::DefaultLogFolder();
+    const QString folder = zelvar::FaultReport::DefaultLogFolder();
     const QString log = folder + "zelvar.log";
     if (QFileInfo::exists(log)) QSKIP("C:/zelvar.log exists already: the user's own report");
-    QVERIFY(Open(folder, {WrongBackConversion, {}}));
+    QVERIFY(OpenFailing(folder));
     BoxCloser closer;
     PasteInto(Dec(), "255");
     QCOMPARE(closer.shown.size(), 1);

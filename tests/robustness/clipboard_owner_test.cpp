@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "main_window/main.h"
+#include "tests/support/counting_report.h"
 
 namespace {
 
@@ -85,17 +86,16 @@ class ClipboardOwnerTest : public QObject {
   // The boxes, the focus and the reports are as `dec` and `hex` say.
   void ExpectUnchanged(const QString& dec, const QString& hex);
 
-  QTemporaryDir logs_;
   std::unique_ptr<zelvar::Main> window_;
   int reports_ = 0;  // mismatches of the round-trip check, counted instead of shown
+  zelvar::testing::CountingReport report_{reports_};
   QLineEdit* dec_ = nullptr;
   QLineEdit* hex_ = nullptr;
 };
 
 void ClipboardOwnerTest::init() {
   reports_ = 0;
-  window_ =
-      std::make_unique<zelvar::Main>(logs_.path(), zelvar::BackCheck{{}, [this] { ++reports_; }});
+  window_ = std::make_unique<zelvar::Main>(report_);
   window_->show();
   window_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
