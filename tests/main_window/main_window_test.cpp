@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -526,6 +528,69 @@ class MainWindowTest : public QObject {
     QVERIFY(QFileInfo(log).isDir());
     QCOMPARE(Hex()->text(), QString("FFFF"));
 #endif
+  }
+
+  // A clipboard that offers no text (only HTML, or only an image) pastes nothing: the box,
+  // its selection and the other box stay as they were, by key or from the menu.
+  void pasteWithoutText_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QKeyCombination>("key");
+    const QKeyCombination ctrlV(Qt::ControlModifier, Qt::Key_V);
+    const QKeyCombination shiftInsert(Qt::ShiftModifier, Qt::Key_Insert);
+    QTest::newRow("dec, HTML only, Ctrl+V") << "TextDec"
+                                            << "html" << ctrlV;
+    QTest::newRow("dec, image only, Ctrl+V") << "TextDec"
+                                             << "image" << ctrlV;
+    QTest::newRow("dec, HTML only, Shift+Insert") << "TextDec"
+                                                  << "html" << shiftInsert;
+    QTest::newRow("hex, HTML only, Ctrl+V") << "TextHex"
+                                            << "html" << ctrlV;
+    QTest::newRow("hex, image only, Ctrl+V") << "TextHex"
+                                             << "image" << ctrlV;
+  }
+  void pasteWithoutText() {
+    QFETCH(QString, box);
+    QFETCH(QString, offered);
+    QFETCH(QKeyCombination, key);
+    PasteInto(Box(box), box == "TextDec" ? "12345" : "ABCDE");
+    const QString dec = Dec()->text(), hex = Hex()->text();
+    QLineEdit* target = Box(box);
+    target->setSelection(1, 2);
+    auto* mime = new QMimeData;
+    if (offered == "html") {
+      mime->setHtml("<b>42</b>");
+    } else {
+      QImage image(4, 4, QImage::Format_RGB32);
+      image.fill(Qt::red);
+      mime->setImageData(image);
+    }
+    QGuiApplication::clipboard()->setMimeData(mime);
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
+
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    QCOMPARE(Dec()->text(), dec);
+    QCOMPARE(Hex()->text(), hex);
+    QCOMPARE(target->selectionStart(), 1);
+    QCOMPARE(target->selectedText(), target->text().mid(1, 2));
+
+    // The menu's Paste cannot be chosen.
+    emit target->customContextMenuRequested(QPoint(5, 5));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    const QString pasteKey =
+        '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text().endsWith(pasteKey) && !action->text().contains("Number")) paste = action;
+    QVERIFY(paste);
+    QVERIFY(!paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    QCOMPARE(Dec()->text(), dec);
+    QCOMPARE(Hex()->text(), hex);
+    QCOMPARE(target->selectedText(), target->text().mid(1, 2));
+    QCOMPARE(reports_, 0);
   }
 
   void copyButtons() {
