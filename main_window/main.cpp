@@ -139,10 +139,9 @@ void Main::Write(QLineEdit* box, const QString& text) {
   writing_ = outer;
 }
 
-std::optional<Main::Converted> Main::Follow(QLineEdit* box, std::string (*clean)(std::string&),
-                                            QLineEdit* other,
-                                            std::string (*convert)(std::string_view,
-                                                                   const Tables&)) {
+std::optional<Main::Converted> Main::LimitCleanConvert(
+    QLineEdit* box, std::string (*clean)(std::string&), QLineEdit* other,
+    std::string (*convert)(std::string_view, const Tables&)) {
   if (!Guard(box)) return std::nullopt;
   const QString typed = box->text();
   if (typed.size() > kLimit) {
@@ -165,14 +164,14 @@ std::optional<Main::Converted> Main::Follow(QLineEdit* box, std::string (*clean)
 }
 
 void Main::TextDec_Change() {
-  const std::optional<Converted> run = Follow(TextDec, CleanDec, TextHex, ToHex);
+  const std::optional<Converted> run = LimitCleanConvert(TextDec, CleanDec, TextHex, ToHex);
   if (!run) return;
   // The back-check: the hexadecimal result, converted back, must give the decimal text.
   if (ToDec(run->other, tables_) == run->text) return;
   report_.WriteLog(*this, QString::fromStdString(run->text), QString::fromStdString(run->other));
 }
 
-void Main::TextHex_Change() { Follow(TextHex, CleanHex, TextDec, ToDec); }
+void Main::TextHex_Change() { LimitCleanConvert(TextHex, CleanHex, TextDec, ToDec); }
 
 void Main::Command1_Click() { QGuiApplication::clipboard()->setText(TextDec->text()); }
 

@@ -48,9 +48,10 @@ class Main : public QWidget {
     std::string text;
     std::string other;
   };
-  std::optional<Converted> Follow(QLineEdit* box, std::string (*clean)(std::string&),
-                                  QLineEdit* other,
-                                  std::string (*convert)(std::string_view, const Tables&));
+  std::optional<Converted> LimitCleanConvert(QLineEdit* box, std::string (*clean)(std::string&),
+                                             QLineEdit* other,
+                                             std::string (*convert)(std::string_view,
+                                                                    const Tables&));
   // Whether this window's focus widget is named `name`; it stays set while another
   // application is active.
   bool FocusIs(const QString& name) const;
