@@ -1,11 +1,58 @@
+// The program's command line: Zelvar's options, Qt's window options, and the answers.
+
 #include "app/command_line.h"
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include "app/toolkit_translations.h"
-
 namespace zelvar {
+
+namespace {
+
+// Qt's options for the GUI application object, each with whether a value follows: the
+// ones QGuiApplication and QApplication take (as --help-all lists them), and those of the
+// X11 platform. Qt takes them with one dash or two.
+struct QtOption {
+  const char* name;
+  bool value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"reverse", false},
+    {"session", true},
+    {"qmljsdebugger", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"testability", false},
+};
+
+const QtOption* FindQtOption(QStringView name) {
+  for (const QtOption& option : kQtOptions)
+    if (name == QLatin1String(option.name)) return &option;
+  return nullptr;
+}
+
+// The option's name without its dashes: "-x" for one letter, "--name" for any.
+QString OptionName(const QString& argument) {
+  if (argument.startsWith(QLatin1String("--"))) return argument.mid(2);
+  return argument.mid(1);
+}
+
+}  // namespace
 
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
@@ -14,23 +61,103 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addVersionOption();
 }
 
-bool AsksOnlyForText(const QStringList& arguments) {
+CommandLine ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  AddOptions(parser);
-  // Qt's window options (-platform, -style and the like) are unknown here and fail the
-  // parse: those arguments go to the GUI application object, whose parser then reports
-  // whatever is left.
-  if (!parser.parse(arguments)) return false;
-  return !parser.isSet(QStringLiteral("help-all")) &&
-         (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")));
+  const QStringList help = parser.addHelpOption().names();
+  const QStringList version = parser.addVersionOption().names();
+  auto isOurs = [](const QStringList& names, const QString& argument) {
+    for (const QString& name : names) {
+      const bool dashes = argument == QLatin1String("--") + name;
+      if (dashes || (name.size() == 1 && argument == QLatin1Char('-') + name)) return true;
+    }
+    return false;
+  };
+
+  CommandLine line;
+  bool wantsHelp = false, wantsHelpAll = false, wantsVersion = false;
+  bool optionsEnded = false;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    const bool option = !optionsEnded && argument.size() > 1 && argument.startsWith('-');
+    if (!option) {
+      line.unknownArguments << argument;
+      continue;
+    }
+    if (argument == QLatin1String("--")) {
+      optionsEnded = true;
+      continue;
+    }
+    if (isOurs(help, argument)) {
+      wantsHelp = true;
+      continue;
+    }
+    if (argument == QLatin1String("--help-all")) {
+      wantsHelpAll = true;
+      continue;
+    }
+    if (isOurs(version, argument)) {
+      wantsVersion = true;
+      continue;
+    }
+    // Qt's own: "-name value", "--name value", and "-name=value" for the ones with a value.
+    const QString name = OptionName(argument);
+    const qsizetype equals = name.indexOf(QLatin1Char('='));
+    if (const QtOption* qt = FindQtOption(QStringView(name).left(equals))) {
+      if (equals < 0 && qt->value && i + 1 < arguments.size()) {
+        ++i;
+        continue;
+      }
+      if ((equals < 0 && !qt->value) || (equals >= 0 && qt->value)) continue;
+    }
+    line.unknownOptions << argument;
+  }
+
+  if (!line.unknownOptions.isEmpty() || !line.unknownArguments.isEmpty()) {
+    line.request = CommandLine::Request::Refusal;
+  } else if (wantsHelpAll) {
+    line.request = CommandLine::Request::HelpAll;
+  } else if (wantsHelp) {
+    line.request = CommandLine::Request::Help;
+  } else if (wantsVersion) {
+    line.request = CommandLine::Request::Version;
+  }
+  return line;
 }
 
-void ProcessCommandLine(QCoreApplication& app) {
-  // Before the parser, which prints Qt's own words for the options and errors.
-  InstallToolkitTranslations(app);
+int AnswerCommandLine(const CommandLine& line, QCoreApplication& app) {
   QCommandLineParser parser;
   AddOptions(parser);
-  parser.process(app);
+  switch (line.request) {
+    case CommandLine::Request::Window:
+      return 0;
+    case CommandLine::Request::Help:
+      ShowCommandLineText(parser.helpText(), false);
+      return 0;
+    case CommandLine::Request::HelpAll:
+      // Qt's parser prints it, with the options of the GUI application object, and ends
+      // the program.
+      parser.process(app);
+      return 0;
+    case CommandLine::Request::Version:
+      ShowCommandLineText(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                              QCoreApplication::applicationVersion() + QLatin1Char('\n'),
+                          false);
+      return 0;
+    case CommandLine::Request::Refusal:
+      break;
+  }
+  QString text;
+  const QString prefix = QCoreApplication::applicationName() + QStringLiteral(": ");
+  // Qt's own words for an unknown option, in the user's language where Qt has them.
+  for (const QString& option : line.unknownOptions)
+    text += prefix +
+            QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.")
+                .arg(OptionName(option)) +
+            QLatin1Char('\n');
+  for (const QString& argument : line.unknownArguments)
+    text += prefix + QStringLiteral("Unknown argument '%1'.").arg(argument) + QLatin1Char('\n');
+  ShowCommandLineText(text, true);
+  return 1;
 }
 
 }  // namespace zelvar

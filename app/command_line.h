@@ -1,8 +1,8 @@
 #pragma once
 
-// The program's command line: --help and --version print and end the program before any
-// window opens; any other option that Qt's own application object does not take is an
-// error.
+// The program's command line: read before any application object exists, so that the
+// help, the version and every refusal need no display; Qt's own options for the window
+// (-platform, -style and the like) are left to the GUI application object.
 
 #include <QStringList>
 
@@ -14,14 +14,32 @@ namespace zelvar {
 // Declares the description and the options that --help lists.
 void AddOptions(QCommandLineParser& parser);
 
-// True when the arguments (the program's name first) ask for the help or the version and
-// nothing that needs a display, so a plain QCoreApplication can answer them. --help-all
-// is not among them: it lists the options of Qt's GUI application object too.
-bool AsksOnlyForText(const QStringList& arguments);
+// What the command line asks for.
+struct CommandLine {
+  enum class Request { Window, Help, HelpAll, Version, Refusal };
+  Request request = Request::Window;
+  // For a refusal: each unknown option and each argument that is not an option, as given.
+  QStringList unknownOptions;
+  QStringList unknownArguments;
+};
 
-// Loads the toolkit's translations, then reads the command line of `app`: prints the help,
-// the version or the error and ends the program where the arguments call for that, and
-// returns otherwise.
-void ProcessCommandLine(QCoreApplication& app);
+// Reads the arguments (the program's name first). An argument that is neither one of
+// Zelvar's options nor one of Qt's window options, with its value, is refused, whatever
+// else the line holds.
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+// Answers a request other than the window, through `app`: prints the help, the version or
+// the refusal ("Unknown option ..." and "Unknown argument ...") and returns the program's
+// exit status. --help-all needs a GUI application object, as it lists Qt's options too.
+int AnswerCommandLine(const CommandLine& line, QCoreApplication& app);
+
+// Shows a text the command line produces: on standard output, or standard error for an
+// error. On Windows, where a GUI program has no console, in the console of the command
+// prompt that started it when there is one, else in a message box.
+void ShowCommandLineText(const QString& text, bool error);
+
+// Qt's platform for the application object that answers --help-all: one that needs no
+// display ("windows" on Windows, "offscreen" elsewhere).
+const char* TextOnlyPlatform();
 
 }  // namespace zelvar

@@ -1,9 +1,13 @@
 #include <QApplication>
 #include <QStringList>
+#include <cstdio>
+#include <vector>
 
 #include "about/show_about.h"
 #include "app/command_line.h"
 #include "app/icons/app_icon.h"
+#include "app/toolkit_translations.h"
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
 #include "version/version.h"
 
@@ -13,20 +17,35 @@ int main(int argc, char* argv[]) {
 
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  // The help and the version are printed without a display: a GUI application object
-  // would need one before it could read its arguments.
-  if (zelvar::AsksOnlyForText(arguments)) {
+  // Read before any application object: a GUI one needs a display before it could read
+  // its arguments, and would end the program in an abort without one.
+  const zelvar::CommandLine line = zelvar::ReadCommandLine(arguments);
+  using Request = zelvar::CommandLine::Request;
+  if (line.request == Request::HelpAll) {
+    // Qt lists the options of its GUI application object only from within one.
+    std::vector<char*> args(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char platform[32];
+    std::snprintf(platform, sizeof platform, "%s", zelvar::TextOnlyPlatform());
+    args.insert(args.end(), {platformOption, platform, nullptr});
+    int count = argc + 2;
+    QApplication app(count, args.data());
+    zelvar::InstallToolkitTranslations(app);
+    return zelvar::AnswerCommandLine(line, app);
+  }
+  if (line.request != Request::Window) {
     QCoreApplication app(argc, argv);
-    zelvar::ProcessCommandLine(app);
-    return 0;
+    zelvar::InstallToolkitTranslations(app);
+    return zelvar::AnswerCommandLine(line, app);
   }
 
   QApplication app(argc, argv);
-  zelvar::ProcessCommandLine(app);
+  zelvar::InstallToolkitTranslations(app);
   // Ties the window to its menu entry, so desktops show the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zelvar"));
 
-  zelvar::Main window(zelvar::Main::DefaultLogFolder());
+  zelvar::FaultReport report(zelvar::FaultReport::DefaultLogFolder());
+  zelvar::Main window(report);
   zelvar::SetAppIcon(window);
   QObject::connect(&window, &zelvar::Main::aboutRequested,
                    [&window] { zelvar::ShowAbout(&window); });

@@ -20,6 +20,7 @@
 #include <malloc.h>
 #endif
 
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
 
 namespace {
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
   const long steps = argc > 1 ? std::atol(argv[1]) : 100000;
 
   QTemporaryDir logFolder;
-  zelvar::Main window(logFolder.path() + QStringLiteral("/"));
+  zelvar::FaultReport report(logFolder.path());
+  zelvar::Main window(report);
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) return 1;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
 
 namespace {
@@ -32,6 +33,7 @@ class PaintCounter : public QObject {
 
 struct Window {
   QTemporaryDir logFolder;
+  std::unique_ptr<zelvar::FaultReport> report;
   std::unique_ptr<zelvar::Main> main;
   QLineEdit* dec = nullptr;
   QLineEdit* hex = nullptr;
@@ -43,7 +45,8 @@ struct Window {
 Window* theWindow = nullptr;
 
 bool OpenWindow(Window& w) {
-  w.main = std::make_unique<zelvar::Main>(w.logFolder.path() + QStringLiteral("/"));
+  w.report = std::make_unique<zelvar::FaultReport>(w.logFolder.path());
+  w.main = std::make_unique<zelvar::Main>(*w.report);
   w.main->show();
   w.main->activateWindow();
   if (!QTest::qWaitForWindowActive(w.main.get())) return false;

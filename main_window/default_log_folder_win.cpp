@@ -1,7 +1,9 @@
-#include "main_window/main.h"
+// Where the log goes on Windows: the root of drive C:.
+
+#include "main_window/fault_report.h"
 
 namespace zelvar {
 
-QString Main::DefaultLogFolder() { return QStringLiteral("C:/"); }
+QString FaultReport::DefaultLogFolder() { return QStringLiteral("C:/"); }
 
 }  // namespace zelvar

@@ -4,13 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
-#include <QFile>
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <utility>
 
@@ -18,6 +17,7 @@
 #include "look/dither.h"
 #include "look/window_look.h"
 #include "look/window_manager.h"
+#include "main_window/fault_report.h"
 #include "main_window/number_forms_ui.h"
 #include "version/version.h"
 
@@ -41,13 +41,11 @@ using namespace colours;
 
 }  // namespace
 
-Main::Main(QString logFolder, BackCheck check, QWidget* parent)
+Main::Main(FaultReport& report, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      logFolder_(std::move(logFolder)),
-      check_(std::move(check)) {
-  if (!logFolder_.endsWith(QLatin1Char('/'))) logFolder_ += QLatin1Char('/');
+      report_(report) {
   setWindowTitle(QString::fromUtf8(version::kTitle));
   setFixedSize(Twips(0, 0, 5490, 855).size());
 
@@ -145,70 +143,39 @@ void Main::Write(QLineEdit* box, const QString& text) {
   writing_ = outer;
 }
 
-void Main::TextDec_Change() {
-  if (!Guard(TextDec)) return;
-  if (TextDec->text().size() > kLimit) {
+std::optional<Main::Converted> Main::LimitCleanConvert(
+    QLineEdit* box, std::string (*clean)(std::string&), QLineEdit* other,
+    std::string (*convert)(std::string_view, const Tables&)) {
+  if (!Guard(box)) return std::nullopt;
+  const QString typed = box->text();
+  if (typed.size() > kLimit) {
     // The nested run raised by this change does the rest on the shortened text.
-    Write(TextDec, TextDec->text().left(kLimit));
-    return;
+    Write(box, typed.left(kLimit));
+    return std::nullopt;
   }
-  std::string text = TextDec->text().toStdString();
-  Write(TextDec, QString::fromStdString(CleanDec(text)));
-  TextDec->setCursorPosition(TextDec->text().size());
-  Write(TextHex, QString::fromStdString(ToHex(TextDec->text().toStdString(), tables_)));
+  std::string text = typed.toStdString();
+  // A text that was not clean runs the handler once more, nested, on the clean text; this
+  // run then goes on with that same text.
+  text = clean(text);
+  Write(box, QString::fromStdString(text));
+  box->setCursorPosition(int(text.size()));
+  std::string converted = convert(text, tables_);
+  Write(other, QString::fromStdString(converted));
   // The box that follows shows its number from the first digit, as a box whose text the
   // program sets does on Windows; Qt would leave it scrolled to the last one.
-  TextHex->setCursorPosition(0);
-  const std::string hex = TextHex->text().toStdString();
-  const std::string back = check_.convert ? check_.convert(hex) : ToDec(hex, tables_);
-  if (back == TextDec->text().toStdString()) return;
-  if (check_.report) {
-    check_.report();
-  } else {
-    WriteLog();
-  }
+  other->setCursorPosition(0);
+  return Converted{std::move(text), std::move(converted)};
 }
 
-void Main::TextHex_Change() {
-  if (!Guard(TextHex)) return;
-  if (TextHex->text().size() > kLimit) {
-    Write(TextHex, TextHex->text().left(kLimit));
-    return;
-  }
-  std::string text = TextHex->text().toStdString();
-  Write(TextHex, QString::fromStdString(CleanHex(text)));
-  TextHex->setCursorPosition(TextHex->text().size());
-  Write(TextDec, QString::fromStdString(ToDec(TextHex->text().toStdString(), tables_)));
-  TextDec->setCursorPosition(0);
+void Main::TextDec_Change() {
+  const std::optional<Converted> run = LimitCleanConvert(TextDec, CleanDec, TextHex, ToHex);
+  if (!run) return;
+  // The back-check: the hexadecimal result, converted back, must give the decimal text.
+  if (ToDec(run->other, tables_) == run->text) return;
+  report_.WriteLog(*this, QString::fromStdString(run->text), QString::fromStdString(run->other));
 }
 
-void Main::WriteLog() {
-  const QString first = QStringLiteral(
-      "The program might perform an illegal operation. It might show a wrong result! Check It!");
-  const QString second = QStringLiteral(
-                             "Would you mind sending a letter to the author to fix the bug. the "
-                             "program wrote out a LOG file called zelvar.log in ") +
-                         logFolder_;
-  QMessageBox warning(QMessageBox::Warning, QStringLiteral("Error"),
-                      first + QStringLiteral("\n\n") + second, QMessageBox::Ok, this);
-  warning.exec();
-
-  // Both texts are ASCII digits, so the line is single-byte text.
-  const QByteArray line =
-      '"' + TextDec->text().toLatin1() + "\",\"" + TextHex->text().toLatin1() + "\"\r\n";
-  QFile file(logFolder_ + QStringLiteral("zelvar.log"));
-  bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                 file.write(line) == line.size() && file.flush();
-  const QString reason = file.errorString();
-  file.close();
-  if (written) return;
-  // The warning above has just said the file was written; say that it was not.
-  QMessageBox failure(
-      QMessageBox::Warning, QStringLiteral("Error"),
-      QStringLiteral("zelvar.log could not be written:\n\n%1\n%2").arg(file.fileName(), reason),
-      QMessageBox::Ok, this);
-  failure.exec();
-}
+void Main::TextHex_Change() { LimitCleanConvert(TextHex, CleanHex, TextDec, ToDec); }
 
 void Main::Command1_Click() { QGuiApplication::clipboard()->setText(TextDec->text()); }
 
@@ -235,6 +202,12 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
       // Ctrl+Y redoes, as on Windows; the toolkit's key scheme for X11 knows only
       // Ctrl+Shift+Z, which works as well.
       const auto* key = static_cast<QKeyEvent*>(event);
+      // A paste from a clipboard that offers no text at all (only HTML, or an image)
+      // would still delete the selection: it changes nothing instead. Empty text is text.
+      if (event->type() == QEvent::KeyPress && key->matches(QKeySequence::Paste)) {
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+        if (!offered || !offered->hasText()) return true;
+      }
       if (key->key() != Qt::Key_Y || key->modifiers() != Qt::ControlModifier) break;
       if (event->type() == QEvent::KeyPress) box->redo();
       event->accept();

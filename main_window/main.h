@@ -2,8 +2,9 @@
 
 #include <QString>
 #include <QWidget>
-#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 
@@ -13,14 +14,7 @@ class QPushButton;
 
 namespace zelvar {
 
-// The round-trip check of every decimal entry, open to the fault tests: a part left empty
-// is the window's own.
-struct BackCheck {
-  // Converts the hexadecimal result back to decimal; ToDec when empty.
-  std::function<std::string(const std::string& hex)> convert;
-  // Called on each mismatch in place of WriteLog.
-  std::function<void()> report;
-};
+class FaultReport;
 
 // Main: the converter window. Two boxes, TextDec and TextHex, kept in step by their
 // change handlers; a copy button beside each, an About button and an Exit button.
@@ -28,11 +22,9 @@ class Main : public QWidget {
   Q_OBJECT
 
  public:
-  // logFolder: where WriteLog puts zelvar.log (ends with "/"; one is added if missing).
-  explicit Main(QString logFolder, BackCheck check = {}, QWidget* parent = nullptr);
-
-  // "C:/" on Windows, the user's home folder with a trailing "/" elsewhere.
-  static QString DefaultLogFolder();
+  // report: told of every decimal entry that fails its round-trip check; it outlives
+  // the window.
+  explicit Main(FaultReport& report, QWidget* parent = nullptr);
 
  signals:
   // Command3 was clicked: the application shows its About box.
@@ -47,8 +39,19 @@ class Main : public QWidget {
   // when they write their own box.
   void TextDec_Change();
   void TextHex_Change();
-  // Warns the user of a failed back-check and writes both texts to zelvar.log.
-  void WriteLog();
+  // What one run of either handler does before the decimal side's back-check: the guard,
+  // the limit, the cleaning written back, the caret at the end, and the conversion
+  // written into the other box. Returns the box's clean text and its conversion, or
+  // nothing where the run ends early (the guard, or the cut whose nested run does the
+  // rest).
+  struct Converted {
+    std::string text;
+    std::string other;
+  };
+  std::optional<Converted> LimitCleanConvert(QLineEdit* box, std::string (*clean)(std::string&),
+                                             QLineEdit* other,
+                                             std::string (*convert)(std::string_view,
+                                                                    const Tables&));
   // Whether this window's focus widget is named `name`; it stays set while another
   // application is active.
   bool FocusIs(const QString& name) const;
@@ -62,8 +65,7 @@ class Main : public QWidget {
   void Command2_Click();
   void Command4_Click();
 
-  QString logFolder_;
-  BackCheck check_;
+  FaultReport& report_;
   Tables tables_;
   // The box that the program is writing, while it does.
   QLineEdit* writing_ = nullptr;

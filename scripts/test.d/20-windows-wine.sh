@@ -3,7 +3,8 @@
 # cross-builds the tests with the same static Qt and runs them in a fresh Wine prefix on a
 # private X server (the Qt-free tests, then the main window and About box tests through
 # Qt's windows platform), then uses zelvar.exe from the zip as a person would
-# (tests/windows/zip_e2e.sh). The prefix and the X server are thrown away afterwards.
+# (tests/windows/zip_e2e.sh) and from a command prompt (tests/windows/command_line_wine.sh).
+# The prefix and the X server are thrown away afterwards.
 # Alone: bash scripts/test.d/20-windows-wine.sh (build folder "$ZELVAR_BUILD-mingw").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -65,5 +66,6 @@ probe=$(find "$build" -name started_probe.exe | head -n 1)
 # The e2e test, with DLLs planted where zelvar.exe must not load them from.
 timeout 600 bash tests/windows/planted_dll_test.sh "$zip" "$probe" "$build/e2e" \
   "$(find "$build" -name planted_dll.dll | head -n 1)"
+timeout 600 bash tests/windows/command_line_wine.sh "$zip"
 
 echo "Windows stage took $((SECONDS - start)) s"

@@ -29,6 +29,7 @@
 #include "about/about.h"
 #include "about/show_about.h"
 #include "about/sysinfo.h"
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
 #include "tests/support/ink.h"
@@ -67,7 +68,8 @@ About* OpenBox() {
 // The main window as the application wires it: its About button opens the About box.
 struct WiredMain {
   QTemporaryDir logs;
-  zelvar::Main main{logs.path()};
+  zelvar::FaultReport report{logs.path()};
+  zelvar::Main main{report};
   WiredMain() {
     QObject::connect(&main, &zelvar::Main::aboutRequested, [this] { zelvar::ShowAbout(&main); });
     main.show();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line, run as a user would: --help and --version print and end the program
-# with no display to open a window on, an unknown option is refused, and the manual page
-# names exactly the options that --help lists.
+# with no display to open a window on, every unknown option and argument is refused
+# before the window opens, Qt's own options reach Qt, and the manual page names exactly
+# the options that --help lists.
 # Usage: command_line_test.sh ZELVAR MANUAL_PAGE "TITLE VERSION"
 set -uo pipefail
 zelvar=$1 manual=$2 expected_version=$3
@@ -37,11 +38,45 @@ grep -q '^Aufruf: .*zelvar \[Optionen\]$' <<<"$german" || fail "German help: $ge
 grep -qx 'Converts whole numbers of up to 50 digits between decimal and hexadecimal.' \
   <<<"$german" || fail "German help lost the description: $german"
 
-# An unknown option ends the program with an error before the window opens.
-out=$(QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 timeout 20 "$zelvar" --frobnicate 2>&1) &&
-  rc=0 || rc=$?
-[ "$rc" -eq 1 ] || fail "--frobnicate: exit status $rc (124 is the time-out): $out"
-grep -q "Unknown option 'frobnicate'" <<<"$out" || fail "--frobnicate: $out"
+# Every unknown option and every argument that is not an option is refused, on standard
+# error with status 1, before the window opens: with no display at all, and with one
+# (offscreen), where a window that opened would run until the time-out (status 124).
+with_display() { LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen timeout 20 "$zelvar" "$@"; }
+refused() { # expected-message argument...
+  local expected=$1 mode
+  shift
+  for mode in run with_display; do
+    out=$("$mode" "$@" 2>/dev/null) && rc=0 || rc=$?
+    err=$("$mode" "$@" 2>&1 >/dev/null)
+    [ "$rc" -eq 1 ] || fail "$mode [$*]: exit status $rc (124: the window opened): $err"
+    grep -qxF "Zelvar: $expected" <<<"$err" || fail "$mode [$*]: stderr is '$err', not '$expected'"
+    [ -z "$out" ] || fail "$mode [$*]: printed '$out' on standard output"
+  done
+}
+refused "Unknown option 'frobnicate'." --frobnicate
+refused "Unknown option 'bogus'." --bogus
+refused "Unknown option 'bogus'." -h --bogus
+refused "Unknown option 'bogus'." --version --bogus
+refused "Unknown option 'version=1'." --version=1
+refused "Unknown option 'hv'." -hv
+refused "Unknown argument ''." ''
+refused "Unknown argument 'foo'." foo
+refused "Unknown argument 'foo'." --help foo
+refused "Unknown argument '-'." -
+refused "Unknown argument '-platform'." -- -platform offscreen
+refused "Unknown option 'reverse=1'." --reverse=1
+
+# Qt's own options are no unknown ones: they reach the GUI application object, which
+# here fails to load a platform of that name and says so.
+for qt_option in "-style fusion" "-style=fusion" "--reverse" "-qwindowtitle T"; do
+  # shellcheck disable=SC2086
+  out=$(run $qt_option --version 2>&1) && rc=0 || rc=$?
+  [ "$rc" -eq 0 ] && [ "$out" = "$expected_version" ] ||
+    fail "$qt_option --version: status $rc: $out"
+done
+out=$(run -platform no-such-platform 2>&1) && rc=0 || rc=$?
+grep -q 'no-such-platform' <<<"$out" || fail "-platform did not reach Qt (status $rc): $out"
+grep -q 'Unknown' <<<"$out" && fail "-platform was refused: $out"
 
 # The options --help lists and the ones the manual page's OPTIONS section describes.
 listed=$(sed -n '/^Options:$/,/^$/p' <<<"$help" | grep -oE '(^|[ ,])--?[a-z][a-z-]*' |

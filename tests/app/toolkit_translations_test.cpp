@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/toolkit_translations.h"
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
 
 namespace {
@@ -88,7 +89,8 @@ class ToolkitTranslationsTest : public QObject {
     const std::unique_ptr<QTranslator> translator(
         zelvar::InstallToolkitTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
     QVERIFY(translator);
-    zelvar::Main window(QDir::tempPath());
+    zelvar::FaultReport report(QDir::tempPath());
+    zelvar::Main window(report);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* box = window.findChild<QLineEdit*>(QStringLiteral("TextDec"));

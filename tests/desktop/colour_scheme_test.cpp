@@ -16,6 +16,7 @@
 
 #include "about/about.h"
 #include "about/show_about.h"
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
 
 namespace {
@@ -92,6 +93,7 @@ class ColourSchemeTest : public QObject {
   QRect Inside(QWidget* control) const;
 
   QTemporaryDir logFolder_;
+  std::unique_ptr<zelvar::FaultReport> report_;
   std::unique_ptr<zelvar::Main> main_;
   QPointer<zelvar::About> about_;
 };
@@ -108,7 +110,8 @@ void ColourSchemeTest::initTestCase() {
   // The caret stays drawn instead of blinking, so that a picture always holds it.
   QApplication::setCursorFlashTime(0);
   QVERIFY(logFolder_.isValid());
-  main_ = std::make_unique<zelvar::Main>(logFolder_.path());
+  report_ = std::make_unique<zelvar::FaultReport>(logFolder_.path());
+  main_ = std::make_unique<zelvar::Main>(*report_);
   main_->show();
   QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
   zelvar::ShowAbout(main_.get());

@@ -17,6 +17,7 @@
 #include "about/about.h"
 #include "about/show_about.h"
 #include "app/icons/app_icon.h"
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
 
 namespace {
@@ -56,13 +57,15 @@ class DesktopTest : public QObject {
 
  private:
   QTemporaryDir logFolder;
+  std::unique_ptr<zelvar::FaultReport> report;
   std::unique_ptr<zelvar::Main> main;
   QPointer<zelvar::About> about;
 };
 
 void DesktopTest::initTestCase() {
   QVERIFY(logFolder.isValid());
-  main = std::make_unique<zelvar::Main>(logFolder.path() + QLatin1Char('/'));
+  report = std::make_unique<zelvar::FaultReport>(logFolder.path());
+  main = std::make_unique<zelvar::Main>(*report);
   // As the program starts: the 32-pixel picture for the first frame, every size after it.
   zelvar::SetAppIcon(*main);
   QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});

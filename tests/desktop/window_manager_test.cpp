@@ -22,6 +22,7 @@
 
 #include "about/about.h"
 #include "about/show_about.h"
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
 
@@ -135,7 +136,8 @@ class WindowManagerTest : public QObject {
   }
 
   void init() {
-    main_ = std::make_unique<zelvar::Main>(logs_.path());
+    report_ = std::make_unique<zelvar::FaultReport>(logs_.path());
+    main_ = std::make_unique<zelvar::Main>(*report_);
     QObject::connect(main_.get(), &zelvar::Main::aboutRequested,
                      [this] { zelvar::ShowAbout(main_.get()); });
     main_->show();
@@ -300,6 +302,7 @@ class WindowManagerTest : public QObject {
   }
 
   QTemporaryDir logs_;
+  std::unique_ptr<zelvar::FaultReport> report_;
   std::unique_ptr<zelvar::Main> main_;
 };
 

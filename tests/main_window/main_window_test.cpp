@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -22,8 +24,11 @@
 #include <memory>
 #include <string>
 
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/counting_report.h"
+#include "tests/support/faulty_to_dec.h"
 #include "tests/support/ink.h"
 
 #ifdef Q_OS_WIN
@@ -31,10 +36,6 @@
 #endif
 
 namespace {
-
-// A back conversion that never gives the decimal text again, so that every decimal entry
-// fails its check.
-std::string WrongBackConversion(const std::string&) { return "wrong"; }
 
 using zelvar::testing::BoxCloser;
 using zelvar::testing::Shown;
@@ -58,21 +59,27 @@ class MainWindowTest : public QObject {
  private:
   QTemporaryDir dir_;
   std::unique_ptr<zelvar::Main> window_;
-  int reports_ = 0;  // mismatches that the window reported through the check below
+  std::unique_ptr<zelvar::FaultReport> report_;
+  int reports_ = 0;  // mismatches that the window reported through a counting report
 
-  // Opens a fresh window on `folder` with the given round-trip check, active and ready.
-  bool Open(const QString& folder, zelvar::BackCheck check = {}) {
-    window_ = std::make_unique<zelvar::Main>(folder, std::move(check));
+  // Opens a fresh window with the given report, active and ready; failBack makes every
+  // round-trip check fail.
+  bool Open(std::unique_ptr<zelvar::FaultReport> report, bool failBack) {
+    window_.reset();
+    report_ = std::move(report);
+    zelvar::testing::SetToDecWrong(failBack);
+    window_ = std::make_unique<zelvar::Main>(*report_);
     window_->show();
     window_->activateWindow();
     return QTest::qWaitForWindowActive(window_.get());
   }
+  // A window whose reports warn and write zelvar.log in `folder`, its checks failing.
+  bool OpenFailing(const QString& folder) {
+    return Open(std::make_unique<zelvar::FaultReport>(folder), true);
+  }
   // Opens a window whose reports are counted in reports_ instead of shown.
   bool OpenCounting(bool failBack) {
-    zelvar::BackCheck check;
-    if (failBack) check.convert = WrongBackConversion;
-    check.report = [this] { ++reports_; };
-    return Open(dir_.path(), std::move(check));
+    return Open(std::make_unique<zelvar::testing::CountingReport>(reports_), failBack);
   }
 
   QLineEdit* Box(const QString& name) { return window_->findChild<QLineEdit*>(name); }
@@ -94,7 +101,10 @@ class MainWindowTest : public QObject {
     QVERIFY(OpenCounting(false));
     QFile::remove(dir_.filePath("zelvar.log"));
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    window_.reset();
+    zelvar::testing::SetToDecWrong(false);
+  }
 
   void startUp() {
     QCOMPARE(Dec()->text(), QString());
@@ -103,9 +113,9 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), Dec());
     QCOMPARE(window_->windowTitle(), QString("Zelvar"));
 #ifdef Q_OS_WIN
-    QCOMPARE(zelvar::Main::DefaultLogFolder(), QString("C:/"));
+    QCOMPARE(zelvar::FaultReport::DefaultLogFolder(), QString("C:/"));
 #else
-    QCOMPARE(zelvar::Main::DefaultLogFolder(), QDir::homePath() + "/");
+    QCOMPARE(zelvar::FaultReport::DefaultLogFolder(), QDir::homePath() + "/");
 #endif
     QCOMPARE(window_->size(), QSize(366, 57));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
@@ -507,7 +517,7 @@ class MainWindowTest : public QObject {
   }
 
   void report() {
-    QVERIFY(Open(dir_.path(), {WrongBackConversion, {}}));
+    QVERIFY(OpenFailing(dir_.path()));
     BoxCloser closer;
     const QString log = dir_.filePath("zelvar.log");
     PasteInto(Dec(), "65535");
@@ -534,7 +544,7 @@ class MainWindowTest : public QObject {
 
   void unwritableLog() {
     const QString folder = dir_.filePath("missing/");
-    QVERIFY(Open(folder, {WrongBackConversion, {}}));
+    QVERIFY(OpenFailing(folder));
     BoxCloser closer;
     PasteInto(Dec(), "255");
     QCOMPARE(closer.shown.size(), 2);
@@ -556,10 +566,10 @@ class MainWindowTest : public QObject {
 #ifndef Q_OS_WIN
     QSKIP("the root of drive C: exists on Windows only");
 #else
-    const QString folder = zelvar::Main::DefaultLogFolder();
+    const QString folder = zelvar::FaultReport::DefaultLogFolder();
     const QString log = folder + "zelvar.log";
     if (QFileInfo::exists(log)) QSKIP("C:/zelvar.log exists already: the user's own report");
-    QVERIFY(Open(folder, {WrongBackConversion, {}}));
+    QVERIFY(OpenFailing(folder));
     BoxCloser closer;
     PasteInto(Dec(), "255");
     QCOMPARE(closer.shown.size(), 1);
@@ -582,6 +592,69 @@ class MainWindowTest : public QObject {
     QVERIFY(QFileInfo(log).isDir());
     QCOMPARE(Hex()->text(), QString("FFFF"));
 #endif
+  }
+
+  // A clipboard that offers no text (only HTML, or only an image) pastes nothing: the box,
+  // its selection and the other box stay as they were, by key or from the menu.
+  void pasteWithoutText_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QKeyCombination>("key");
+    const QKeyCombination ctrlV(Qt::ControlModifier, Qt::Key_V);
+    const QKeyCombination shiftInsert(Qt::ShiftModifier, Qt::Key_Insert);
+    QTest::newRow("dec, HTML only, Ctrl+V") << "TextDec"
+                                            << "html" << ctrlV;
+    QTest::newRow("dec, image only, Ctrl+V") << "TextDec"
+                                             << "image" << ctrlV;
+    QTest::newRow("dec, HTML only, Shift+Insert") << "TextDec"
+                                                  << "html" << shiftInsert;
+    QTest::newRow("hex, HTML only, Ctrl+V") << "TextHex"
+                                            << "html" << ctrlV;
+    QTest::newRow("hex, image only, Ctrl+V") << "TextHex"
+                                             << "image" << ctrlV;
+  }
+  void pasteWithoutText() {
+    QFETCH(QString, box);
+    QFETCH(QString, offered);
+    QFETCH(QKeyCombination, key);
+    PasteInto(Box(box), box == "TextDec" ? "12345" : "ABCDE");
+    const QString dec = Dec()->text(), hex = Hex()->text();
+    QLineEdit* target = Box(box);
+    target->setSelection(1, 2);
+    auto* mime = new QMimeData;
+    if (offered == "html") {
+      mime->setHtml("<b>42</b>");
+    } else {
+      QImage image(4, 4, QImage::Format_RGB32);
+      image.fill(Qt::red);
+      mime->setImageData(image);
+    }
+    QGuiApplication::clipboard()->setMimeData(mime);
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
+
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    QCOMPARE(Dec()->text(), dec);
+    QCOMPARE(Hex()->text(), hex);
+    QCOMPARE(target->selectionStart(), 1);
+    QCOMPARE(target->selectedText(), target->text().mid(1, 2));
+
+    // The menu's Paste cannot be chosen.
+    emit target->customContextMenuRequested(QPoint(5, 5));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    const QString pasteKey =
+        '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text().endsWith(pasteKey) && !action->text().contains("Number")) paste = action;
+    QVERIFY(paste);
+    QVERIFY(!paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    QCOMPARE(Dec()->text(), dec);
+    QCOMPARE(Hex()->text(), hex);
+    QCOMPARE(target->selectedText(), target->text().mid(1, 2));
+    QCOMPARE(reports_, 0);
   }
 
   void copyButtons() {

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "main_window/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
 
@@ -70,12 +71,14 @@ class NumberFormsWindowTest : public QObject {
   void PasteNumber(const QString& name, bool byMenu);
 
   std::unique_ptr<QTemporaryDir> logFolder_;
+  std::unique_ptr<zelvar::FaultReport> report_;
   std::unique_ptr<zelvar::Main> window_;
 };
 
 void NumberFormsWindowTest::init() {
   logFolder_ = std::make_unique<QTemporaryDir>();
-  window_ = std::make_unique<zelvar::Main>(logFolder_->path());
+  report_ = std::make_unique<zelvar::FaultReport>(logFolder_->path());
+  window_ = std::make_unique<zelvar::Main>(*report_);
   window_->show();
   window_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));

@@ -17,14 +17,15 @@
 #include <memory>
 
 #include "main_window/main.h"
+#include "tests/support/counting_report.h"
 
 namespace {
 
-// Another program that owns the clipboard and serves `text` until it loses it.
+// Another program that owns the clipboard and serves `text`, as `type`, until it loses it.
 class ForeignOwner {
  public:
-  explicit ForeignOwner(const QByteArray& text) {
-    process_.start("xclip", {"-quiet", "-selection", "clipboard", "-i"});
+  explicit ForeignOwner(const QByteArray& text, const QString& type = "UTF8_STRING") {
+    process_.start("xclip", {"-quiet", "-selection", "clipboard", "-t", type, "-i"});
     if (!process_.waitForStarted()) return;
     process_.write(text);
     process_.closeWriteChannel();
@@ -79,23 +80,23 @@ class ClipboardOwnerTest : public QObject {
   void copyButtonsTakeTheClipboardOver();
   void ownerThatNeverAnswers();
   void ownerThatHasGone();
+  void ownerWithoutText();
 
  private:
   void TypeInto(QLineEdit* box, const QString& text);
   // The boxes, the focus and the reports are as `dec` and `hex` say.
   void ExpectUnchanged(const QString& dec, const QString& hex);
 
-  QTemporaryDir logs_;
   std::unique_ptr<zelvar::Main> window_;
   int reports_ = 0;  // mismatches of the round-trip check, counted instead of shown
+  zelvar::testing::CountingReport report_{reports_};
   QLineEdit* dec_ = nullptr;
   QLineEdit* hex_ = nullptr;
 };
 
 void ClipboardOwnerTest::init() {
   reports_ = 0;
-  window_ =
-      std::make_unique<zelvar::Main>(logs_.path(), zelvar::BackCheck{{}, [this] { ++reports_; }});
+  window_ = std::make_unique<zelvar::Main>(report_);
   window_->show();
   window_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -170,6 +171,22 @@ void ClipboardOwnerTest::ownerThatHasGone() {
   Xdotool({"key", "ctrl+v", "1"});
   QTRY_COMPARE(dec_->text(), QString("2551"));
   ExpectUnchanged("2551", "9F7");
+}
+
+// An owner that serves only HTML: Ctrl+V leaves the text and its selection alone.
+void ClipboardOwnerTest::ownerWithoutText() {
+  TypeInto(dec_, "255");
+  Xdotool({"key", "ctrl+a"});
+  QTRY_COMPARE(dec_->selectedText(), QString("255"));
+  ForeignOwner owner("<b>42</b>", "text/html");
+  QTRY_VERIFY(!QGuiApplication::clipboard()->ownsClipboard() &&
+              QGuiApplication::clipboard()->mimeData()->hasHtml());
+  QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
+  // Shift+Left after the paste shows that the paste has been handled and that the
+  // selection it found was the whole text.
+  Xdotool({"key", "ctrl+v", "shift+Left"});
+  QTRY_COMPARE(dec_->selectedText(), QString("25"));
+  ExpectUnchanged("255", "FF");
 }
 
 QTEST_MAIN(ClipboardOwnerTest)

@@ -1,31 +1,32 @@
-// Faults of the log file: WriteLog's report must end in the warning, then a second
-// warning that zelvar.log could not be written (with the path and the system's reason),
-// and nothing else may change: the boxes, the focus, the place that was not writable.
+// Faults of the log file: the fault report's WriteLog must end in the warning, then a
+// second warning that zelvar.log could not be written (with the path and the system's
+// reason), at once whatever zelvar.log is, and nothing else may change: the place that
+// was not writable. Where HOME says nothing, the log goes to the account's home.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-#include <memory>
-#include <string>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
-#include "main_window/main.h"
+#include "main_window/fault_report.h"
 #include "tests/support/box_closer.h"
 
 namespace {
-
-// A back conversion that never gives the decimal text again, so that every decimal entry
-// reports.
-std::string WrongBackConversion(const std::string&) { return "wrong"; }
 
 using zelvar::testing::BoxCloser;
 using zelvar::testing::Shown;
@@ -38,6 +39,8 @@ QString Snapshot(const QString& path) {
     return "folder " +
            QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(',');
   if (!info.exists()) return QStringLiteral("missing");
+  // Reading a FIFO would block.
+  if (!info.isFile()) return QStringLiteral("special file");
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? "file " + QString::fromLatin1(f.readAll().toHex())
                                      : QStringLiteral("unreadable file");
@@ -50,6 +53,45 @@ bool WritableByUs(const QString& folder) {
   return ok;
 }
 
+// Turns a hang into a failure: ends the test program when it is not disarmed in time.
+class Watchdog {
+ public:
+  explicit Watchdog(const char* what) {
+    thread_ = std::thread([this, what] {
+      std::unique_lock lock(mutex_);
+      if (!done_.wait_for(lock, std::chrono::seconds(10), [this] { return disarmed_; })) {
+        std::fprintf(stderr, "FAIL: %s did not return within 10 s\n", what);
+        std::_Exit(1);
+      }
+    });
+  }
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      disarmed_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool disarmed_ = false;
+  std::thread thread_;
+};
+
+// The account's home folder as the system's own tool reads it from the password
+// database.
+QString AccountHome() {
+  QProcess getent;
+  getent.start("getent", {"passwd", QString::number(getuid())});
+  if (!getent.waitForFinished(10000) || getent.exitCode() != 0) return {};
+  const QStringList fields =
+      QString::fromLocal8Bit(getent.readAllStandardOutput()).trimmed().split(':');
+  return fields.size() >= 7 ? fields[5] : QString();
+}
+
 }  // namespace
 
 class LogFaultTest : public QObject {
@@ -58,6 +100,8 @@ class LogFaultTest : public QObject {
  private slots:
   void fault_data();
   void fault();
+  void folderWithoutHome_data();
+  void folderWithoutHome();
 
  private:
   QTemporaryDir dir_;
@@ -73,6 +117,10 @@ void LogFaultTest::fault_data() {
   QTest::newRow("read-only folder") << "read-only" << false;
   QTest::newRow("file system that takes no new files") << "proc" << false;
   QTest::newRow("disk full") << "full" << false;
+  QTest::newRow("log path is a FIFO without a reader") << "fifo" << false;
+  QTest::newRow("log path is a FIFO with a reader") << "fifo-read" << false;
+  QTest::newRow("log path is a link to a device") << "device" << false;
+  QTest::newRow("log path is a link to a file elsewhere") << "link" << true;
 }
 
 void LogFaultTest::fault() {
@@ -112,24 +160,36 @@ void LogFaultTest::fault() {
     if (!QFileInfo::exists("/dev/full")) QSKIP("no /dev/full on this system");
     watched = base + "zelvar.log";
     QVERIFY(QFile::link("/dev/full", watched));
+  } else if (kind.startsWith("fifo")) {
+    watched = base + "zelvar.log";
+    QCOMPARE(mkfifo(QFile::encodeName(watched).constData(), 0600), 0);
+  } else if (kind == "device") {
+    watched = base + "zelvar.log";
+    QVERIFY(QFile::link("/dev/null", watched));
+  } else if (kind == "link") {
+    watched = base + "zelvar.log";
+    QVERIFY(QDir().mkpath(base + "elsewhere"));
+    QFile f(base + "elsewhere/log");
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("an older report") == 15);
+    f.close();
+    QVERIFY(QFile::link(base + "elsewhere/log", watched));
+  }
+  // A reader that takes whatever is written into the FIFO, never blocking.
+  int reader = -1;
+  if (kind == "fifo-read") {
+    reader = open(QFile::encodeName(watched).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
   }
   const QString before = Snapshot(watched);
 
-  zelvar::Main window(folder, {WrongBackConversion, {}});
-  window.show();
-  window.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
-  auto* dec = window.findChild<QLineEdit*>("TextDec");
-  auto* hex = window.findChild<QLineEdit*>("TextHex");
-  QVERIFY(dec && hex);
-  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dec));
-
+  zelvar::FaultReport report(folder);
+  QWidget window;
   {
     BoxCloser closer;
-    // One change with clean text: one report.
-    QGuiApplication::clipboard()->setText("255");
-    QTest::keyClick(dec, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(dec, Qt::Key_V, Qt::ControlModifier);
+    {
+      const Watchdog watchdog("WriteLog");
+      report.WriteLog(window, "255", "FF");
+    }
 
     QCOMPARE(closer.shown.size(), written ? 1 : 2);
     QCOMPARE(closer.shown[0].title, QString("Error"));
@@ -139,6 +199,8 @@ void LogFaultTest::fault() {
       QFile log(folder + "zelvar.log");
       QVERIFY(log.open(QIODevice::ReadOnly));
       QCOMPARE(log.readAll(), QByteArray("\"255\",\"FF\"\r\n"));
+      // Through the link, which stays a link.
+      if (kind == "link") QCOMPARE(Snapshot(watched), "link to " + base + "elsewhere/log");
     } else {
       const Shown& failure = closer.shown[1];
       QCOMPARE(failure.title, QString("Error"));
@@ -152,25 +214,49 @@ void LogFaultTest::fault() {
       QCOMPARE(Snapshot(watched), before);
     }
   }
-
-  // Nothing else changed, and the window goes on working.
-  QCOMPARE(dec->text(), QString("255"));
-  QCOMPARE(hex->text(), QString("FF"));
-  // The focus comes back to the box once the window is active again (the offscreen
-  // platform does not reactivate it after a box, as a window manager would).
-  QCOMPARE(window.focusWidget(), static_cast<QWidget*>(dec));
-  window.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
-  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dec));
-  QVERIFY(window.isVisible());
-  QTest::keyClick(hex, Qt::Key_A, Qt::ControlModifier);  // no effect without the focus
-  hex->setFocus(Qt::MouseFocusReason);
-  QTest::keyClicks(hex, "1a");
-  QCOMPARE(dec->text(), QString("26"));
+  if (reader >= 0) {
+    char buffer[64];
+    QVERIFY(read(reader, buffer, sizeof buffer) <= 0);  // nothing went in
+    close(reader);
+  }
   if (kind == "read-only") {
     QFile::setPermissions(base,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
+}
+
+void LogFaultTest::folderWithoutHome_data() {
+  QTest::addColumn<bool>("unset");
+  QTest::addColumn<QString>("home");
+  QTest::newRow("HOME unset") << true << "";
+  QTest::newRow("HOME empty") << false << "";
+  QTest::newRow("HOME is /") << false << "/";
+  QTest::newRow("HOME is //") << false << "//";
+}
+
+void LogFaultTest::folderWithoutHome() {
+  QFETCH(bool, unset);
+  QFETCH(QString, home);
+  const QString account = AccountHome();
+  if (account.isEmpty()) QSKIP("getent finds no account for this user");
+  const QByteArray saved = qgetenv("HOME");
+  const bool wasSet = qEnvironmentVariableIsSet("HOME");
+  if (unset) {
+    qunsetenv("HOME");
+  } else {
+    qputenv("HOME", home.toLocal8Bit());
+  }
+  const QString folder = zelvar::FaultReport::DefaultLogFolder();
+  const QString named = zelvar::FaultReport(folder).LogFolder();
+  if (wasSet) {
+    qputenv("HOME", saved);
+  } else {
+    qunsetenv("HOME");
+  }
+  const QString want = account == "/" ? "/" : QDir::cleanPath(account) + "/";
+  QCOMPARE(folder, want);
+  QCOMPARE(named, want);
+  QVERIFY(!(named + "zelvar.log").contains("//"));
 }
 
 QTEST_MAIN(LogFaultTest)

@@ -23,6 +23,7 @@
 #include "main_window/main.h"
 #include "tests/fuzz/gmp_reference.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/counting_report.h"
 
 namespace {
 
@@ -283,8 +284,8 @@ void LongSession::randomSession() {
   std::fflush(stdout);
   rng_.seed(seed);
 
-  const QTemporaryDir logs;
-  zelvar::Main w(logs.path(), {{}, [this] { ++reports_; }});
+  zelvar::testing::CountingReport report(reports_);
+  zelvar::Main w(report);
   window_ = &w;
   w.show();
   w.activateWindow();

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# zelvar.exe's command line under Wine, started from a command prompt (cmd /c): --version
+# and --help print, to a redirected output and to the prompt's console, an unknown option
+# or an argument that is not one is refused on standard error with status 1, and none of
+# them opens a window. The caller provides a booted Wine prefix ($WINEPREFIX).
+# Usage: command_line_wine.sh ZIP   (zelvar-<version>-win64.zip)
+set -uo pipefail
+zip=$(realpath "$1")
+version=${zip##*/zelvar-}
+expected="Zelvar ${version%-win64.zip}"
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-cmdline.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && cmake -E tar xf "$zip")
+exe=$(find "$work" -name zelvar.exe | head -n 1)
+[ -n "$exe" ] || { echo "FAIL: no zelvar.exe in $zip" >&2; exit 1; }
+winexe=$(winepath -w "$exe")
+
+# Output and errors redirected, as in "zelvar.exe --version > version.txt".
+prompt() { timeout 60 wine cmd /c "$winexe" "$@" </dev/null; }
+out=$(prompt --version 2>"$work/err" | tr -d '\r') && rc=0 || rc=$?
+[ "$rc" -eq 0 ] && [ "$out" = "$expected" ] || fail "--version: status $rc, '$out'"
+out=$(prompt --help 2>/dev/null | tr -d '\r')
+grep -q '^Usage: .*zelvar.exe \[options\]$' <<<"$out" || fail "--help: $out"
+for case in "--bogus|Unknown option 'bogus'." "-h --bogus|Unknown option 'bogus'." \
+  "--version=1|Unknown option 'version=1'." "foo|Unknown argument 'foo'."; do
+  args=${case%%|*} message=${case#*|}
+  # shellcheck disable=SC2086
+  out=$(prompt $args 2>"$work/err") && rc=0 || rc=$?
+  err=$(tr -d '\r' <"$work/err")
+  [ "$rc" -eq 1 ] || fail "$args: status $rc (124: a window opened)"
+  [ "$err" = "Zelvar: $message" ] || fail "$args: stderr '$err'"
+  [ -z "$out" ] || fail "$args: printed '$out'"
+done
+
+# In the console of a command prompt that runs in a terminal.
+if command -v script >/dev/null; then
+  out=$(timeout 60 script -qc "wine cmd /c '$winexe' --version" /dev/null </dev/null |
+    tr -d '\r' | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | grep -v '^$')
+  [ "$out" = "$expected" ] || fail "--version in a console: '$out'"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures command line check(s) failed under Wine" >&2
+  exit 1
+fi
+echo "command line under Wine: all checks passed"
