@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
-#include <QRegularExpression>
 
 #include "about/qt_sysinfo_host.h"
 #include "about/registry.h"
@@ -29,11 +28,30 @@ QFont SansSerif(qreal points, bool bold) {
                   points, bold);
 }
 
+// The phrases of a text kept apart by runs of two or more blanks. (No regular expression:
+// the Windows build's Qt leaves them out.)
+QStringList Phrases(const QString& text) {
+  QStringList phrases;
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  qsizetype i = 0;
+  while (i < n) {
+    if (text[i] == u' ' && i + 1 < n && text[i + 1] == u' ') {
+      if (i > start) phrases << text.mid(start, i - start);
+      while (i < n && text[i] == u' ') ++i;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (n > start) phrases << text.mid(start);
+  return phrases;
+}
+
 // The description's phrases are kept apart by runs of blanks, one phrase to a line. Where
 // the font's widest phrase would not fit the label, the font is made smaller until it does.
 void FitPhrasesToWidth(QLabel* label) {
-  const QStringList phrases =
-      label->text().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
+  const QStringList phrases = Phrases(label->text());
   QFont font = label->font();
   auto widest = [&phrases](const QFont& f) {
     const QFontMetricsF metrics(f);
