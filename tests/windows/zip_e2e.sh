@@ -3,13 +3,15 @@
 # server $DISPLAY, typed into with xdotool, read back through its Copy buttons and xclip.
 # The caller provides the X server and a booted Wine prefix ($WINEPREFIX, X11 driver with
 # Managed=N, so that windows are placed by the program and carry Wine's own frame).
-# Usage: zip_e2e.sh ZIP PROBE_EXE SHOT_DIR
+# Usage: zip_e2e.sh ZIP PROBE_EXE SHOT_DIR VERSION
 #   PROBE_EXE: a program that writes "<its path>.started" when it runs (started_probe.exe)
 #   SHOT_DIR: where the screenshots go
+#   VERSION: the version the zip is of (VERSION in the build's release.env)
 set -euo pipefail
 zip=$(realpath "$1")
 probe=$(realpath "$2")
 shots=$3
+version=$4
 mkdir -p "$shots"
 
 passed=0
@@ -45,8 +47,11 @@ trap finish EXIT
 
 # --- the zip: one program, no library beside it ---
 (cd "$work" && cmake -E tar xf "$zip")
-check "zip contents" "LICENSE.txt README.txt zelvar.exe" "$(cd "$work" && echo *)"
-exe="$work/zelvar.exe"
+dir="$work/zelvar-$version-win64"
+check "zip contents" "zelvar-$version-win64" "$(cd "$work" && echo *)"
+check "zip folder" "LICENSE-LGPL-3.0.txt LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt zelvar.exe" \
+  "$(cd "$dir" && echo *)"
+exe="$dir/zelvar.exe"
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 check "GUI subsystem" "00000002 (Windows GUI)" \
   "$(sed -n 's/^Subsystem[[:space:]]*//p' <<<"$headers" | tr -s '\t ' ' ')"
@@ -57,14 +62,17 @@ system_dlls+='|ws2_32|wtsapi32|api-ms-win-.*'
 foreign=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' |
   grep -Evx "($system_dlls)\.dll" || true)
 check "only system DLLs" "" "$foreign"
-check "file version" "1.03.0005" "$(strings -el "$exe" | grep -A1 -x FileVersion | tail -n 1)"
+# The file version as Windows shows it: major, two-digit minor, four-digit revision.
+IFS=. read -r major minor _ revision <<<"$version"
+check "file version" "$(printf '%d.%02d.%04d' "$major" "$minor" "$revision")" \
+  "$(strings -el "$exe" | grep -A1 -x FileVersion | tail -n 1)"
 # An icon group (type 14) and a version (type 16) among the types of its resources.
 resources=$(sed -n '/The .rsrc Resource Directory/,$p' <<<"$headers" |
   sed -n 's/^0[0-9a-f]*   Entry: ID: 0x0000\(..\),.*/\1/p' | grep -x '0e\|10' | tr '\n' ' ')
 check "icon group and version resources" "0e 10 " "$resources"
 
 # --- started as a user starts it, from its own folder ---
-(cd "$work" && exec wine zelvar.exe </dev/null >"$work/wine.log" 2>&1) &
+(cd "$dir" && exec wine zelvar.exe </dev/null >"$work/wine.log" 2>&1) &
 zelvar_pid=$!
 
 # Top-level windows with the title $1, one per line.
