@@ -21,6 +21,8 @@ WINDOWS_QT_PACKAGES=(cmake ninja-build dpkg-dev xz-utils perl g++-mingw-w64-x86-
 # streams, gestures and the other styles. Kept: style sheets, the Windows style,
 # accessibility, the clipboard, text layout with HarfBuzz, message boxes, menus, the
 # windows and offscreen platform plugins.
+# XPM stays: drag and drop depends on it (and Qt 6.4's QApplication does not build
+# without drag and drop).
 # Relocatable: the build machine's prefix is not written into QtCore; zelvar.exe names
 # its own (an embedded qt.conf).
 _windows_qt_flags=(
@@ -40,7 +42,7 @@ _windows_qt_flags=(
   # Qt Gui
   -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_pdf=OFF -DFEATURE_picture=OFF -DFEATURE_movie=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_imageformat_xpm=OFF
+  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
   -DFEATURE_systemtrayicon=OFF
   -DFEATURE_sessionmanager=OFF
   -DFEATURE_standarditemmodel=OFF -DFEATURE_filesystemmodel=OFF
