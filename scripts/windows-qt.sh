@@ -44,7 +44,8 @@ _windows_qt_flags=(
   -DFEATURE_pdf=OFF -DFEATURE_picture=OFF -DFEATURE_movie=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
   -DFEATURE_systemtrayicon=OFF
-  -DFEATURE_sessionmanager=OFF
+  -DFEATURE_sessionmanager=OFF -DFEATURE_raster_64bit=OFF -DFEATURE_raster_fp=OFF
+  -DFEATURE_imageio_text_loading=OFF
   -DFEATURE_standarditemmodel=OFF -DFEATURE_filesystemmodel=OFF
   -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
   # Qt Widgets
