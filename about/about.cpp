@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
-#include <QRegularExpression>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
@@ -34,6 +33,26 @@ QFont SansSerif(qreal points, bool bold) {
                   points, bold);
 }
 
+// The phrases of a text kept apart by runs of two or more blanks. (No regular expression:
+// the Windows build's Qt leaves them out.)
+QStringList Phrases(const QString& text) {
+  QStringList phrases;
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  qsizetype i = 0;
+  while (i < n) {
+    if (text[i] == u' ' && i + 1 < n && text[i + 1] == u' ') {
+      if (i > start) phrases << text.mid(start, i - start);
+      while (i < n && text[i] == u' ') ++i;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (n > start) phrases << text.mid(start);
+  return phrases;
+}
+
 // The lines, without their blanks around, that `text` takes in a label `width` pixels wide,
 // which breaks it at blanks.
 QStringList Lines(const QString& text, const QFont& font, int width) {
@@ -54,8 +73,7 @@ QStringList Lines(const QString& text, const QFont& font, int width) {
 // The least width in which each of the description's phrases, which runs of blanks keep
 // apart, has a line of its own.
 int WidthForPhrases(const QString& description, const QFont& font) {
-  const QStringList phrases =
-      description.split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
+  const QStringList phrases = Phrases(description);
   qreal widest = 0;
   for (const QString& phrase : phrases)
     widest = qMax(widest, QFontMetricsF(font).horizontalAdvance(phrase));

@@ -23,6 +23,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# No path of the build machine in what is built: __FILE__ names the sources from the top
+# of the checkout, and generated files from the top of the build folder.
+set(CMAKE_C_FLAGS_INIT
+    "-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=zelvar/ -ffile-prefix-map=${CMAKE_BINARY_DIR}/=zelvar-build/")
+set(CMAKE_CXX_FLAGS_INIT "${CMAKE_C_FLAGS_INIT}")
 
 # Test programs (and GoogleTest's test discovery) run under Wine. Debian's `wine` picks
 # the 64-bit loader when no 32-bit Wine is installed; wine64 is the loader itself.

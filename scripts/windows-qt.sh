@@ -7,21 +7,77 @@
 # the host moc, rcc and uic match it. It is cached outside the checkout under a key of
 # everything that shapes it; its build tree is deleted once it is installed.
 
+_windows_qt_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WINDOWS_QT_PACKAGES=(cmake ninja-build dpkg-dev xz-utils perl g++-mingw-w64-x86-64-posix
   qt6-base-dev qt6-base-dev-tools)
 
 # Only what Zelvar and its tests use. Debian's tarball lacks the Wintab headers, so
 # tablet events are off; Direct2D stays on, DirectWrite needs it. FreeType is the
 # bundled one, for the offscreen platform plugin that headless tests use.
+# Built for size (-Os, every function and datum in a section of its own, so that the
+# linker drops what zelvar.exe never reaches), and without the parts Zelvar has no use
+# for: item views and the dialogs built on them, graphics view, main window, docks and
+# MDI, rich-text editors and their Markdown and ODF writers, the MIME database, XML
+# streams, gestures and the other styles. Kept: style sheets, the Windows style,
+# accessibility, the clipboard, text layout with HarfBuzz, message boxes, menus, the
+# windows and offscreen platform plugins.
+# XPM stays: drag and drop depends on it (and Qt 6.4's QApplication does not build
+# without drag and drop).
+# Relocatable: the build machine's prefix is not written into QtCore; zelvar.exe names
+# its own (an embedded qt.conf).
 _windows_qt_flags=(
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON
+  -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON -DBUILD_SHARED_LIBS=OFF
+  -DFEATURE_static_runtime=ON -DFEATURE_relocatable=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DINPUT_opengl=no -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF
   -DINPUT_freetype=qt -DINPUT_harfbuzz=qt -DINPUT_libpng=qt -DINPUT_pcre=qt -DINPUT_zlib=qt
   -DINPUT_doubleconversion=qt
+  # Qt Core
+  -DFEATURE_mimetype=OFF -DFEATURE_xmlstream=OFF -DFEATURE_gestures=OFF
+  -DFEATURE_proxymodel=OFF -DFEATURE_stringlistmodel=OFF
+  -DFEATURE_timezone=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+  -DFEATURE_regularexpression=OFF
+  # Qt Gui
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_picture=OFF -DFEATURE_movie=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_sessionmanager=OFF -DFEATURE_raster_64bit=OFF -DFEATURE_raster_fp=OFF
+  -DFEATURE_imageio_text_loading=OFF
+  -DFEATURE_standarditemmodel=OFF -DFEATURE_filesystemmodel=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+  # Qt Widgets
+  -DFEATURE_itemviews=OFF -DFEATURE_graphicsview=OFF -DFEATURE_mainwindow=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_textedit=OFF -DFEATURE_spinbox=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
+  -DFEATURE_progressbar=OFF -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF -DFEATURE_splitter=OFF -DFEATURE_statusbar=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_scroller=OFF
+  -DFEATURE_style_fusion=OFF -DFEATURE_style_windowsvista=OFF
 )
+# Compiler flags beside the configure flags; @WORK@ is the build tree, mapped to neutral
+# names so that no path of this machine ends up in the messages Qt carries (__FILE__).
+_windows_qt_cflags='-ffunction-sections -fdata-sections -ffile-prefix-map=@WORK@/src=qtbase -ffile-prefix-map=@WORK@/build=qtbase-build'
+
+# Three mends to Qt 6.4 for the features left out: the removed-API file of Qt Widgets
+# defines QToolBar's old members whether or not toolbars are built, the common style's
+# private header uses QHash that only the left-out headers brought in (later Qt versions
+# have both mends), and Qt Core's configuration requires PCRE2 even where regular
+# expressions, its only user, are off.
+_windows_qt_patch() {
+  perl -0pi -e 's/\n#include "qtoolbar.h"\n/\n#if QT_CONFIG(toolbar)\n#include "qtoolbar.h"\n/;
+    s/\n#include "qmenubar.h"\n/\n#endif\n\n#include "qmenubar.h"\n/' \
+    "$1/src/widgets/compat/removed_api.cpp"
+  perl -0pi -e 's/\n#include "qstyle_p.h"\n/\n#include "qstyle_p.h"\n#include <QtCore\/qhash.h>\n/' \
+    "$1/src/widgets/styles/qcommonstyle_p.h"
+  perl -0pi -e 's/\nset_package_properties\(WrapPCRE2 PROPERTIES TYPE REQUIRED\)\n/\n/' \
+    "$1/src/corelib/configure.cmake"
+}
 
 # The cross compilers for Qt's own build; posix threads, as for the rest of Zelvar.
 _windows_qt_toolchain='set(CMAKE_SYSTEM_NAME Windows)
@@ -80,6 +136,18 @@ _windows_qt_deb_src() {
   [ -s "$1" ] || { echo "No Debian entry for $codename in the apt sources" >&2; return 1; }
 }
 
+# The licence papers that the zip carries, from the source the build used: Qt's LGPL-3,
+# Qt base's copyright line from the package's copyright file, and the notices of the
+# third-party parts the build compiled (scripts/qt-notices.pl).
+_windows_qt_notices() {  # work-folder out-folder
+  mkdir -p "$2"
+  cp "$1/src/LICENSES/LGPL-3.0-only.txt" "$2/"
+  awk '/^Files: \*$/ { f = 1; next } f && /^Copyright:/ { sub(/^Copyright: */, ""); print; exit }' \
+    "$1/src/debian/copyright" >"$2/qtbase-copyright.txt"
+  [ -s "$2/qtbase-copyright.txt" ]
+  perl "$_windows_qt_scripts/qt-notices.pl" "$1/src" "$1/build" "$2/third-party.txt"
+}
+
 windows_qt() {
   need_packages "${WINDOWS_QT_PACKAGES[@]}"
   local dev_version version
@@ -89,7 +157,9 @@ windows_qt() {
 
   local key
   key=$({
-    printf '%s\n' "${_windows_qt_flags[@]}" "$_windows_qt_toolchain" "$dev_version"
+    printf '%s\n' "${_windows_qt_flags[@]}" "$_windows_qt_cflags" "$_windows_qt_toolchain" \
+      "$(declare -f _windows_qt_patch)" \
+      "$dev_version"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
   } | sha256sum | cut -c 1-12)
   WINDOWS_QT_HOST_CMAKE="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
@@ -122,15 +192,18 @@ windows_qt() {
   (cd "$work" && apt-get "${apt_opts[@]}" -qq source --download-only "qt6-base=$dev_version")
   # apt checked the files against the signed index; the upload signature is not needed.
   (cd "$work" && dpkg-source -x ./*.dsc src) >"$work/unpack.log" 2>&1
+  _windows_qt_patch "$work/src"
 
   printf '%s\n' "$_windows_qt_toolchain" >"$work/toolchain.cmake"
-  local jobs=${ZELVAR_JOBS:-$(nproc)}
+  local jobs=${ZELVAR_JOBS:-$(nproc)} cflags=${_windows_qt_cflags//@WORK@/$work}
   if ! {
     cmake -G Ninja -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$WINDOWS_QT_HOST_CMAKE" \
-      -DCMAKE_INSTALL_PREFIX="$WINDOWS_QT" "${_windows_qt_flags[@]}" &&
+      -DCMAKE_INSTALL_PREFIX="$WINDOWS_QT" "${_windows_qt_flags[@]}" \
+      -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cflags" &&
       cmake --build "$work/build" -j "$jobs" &&
-      DESTDIR="$work/stage" cmake --install "$work/build"
+      DESTDIR="$work/stage" cmake --install "$work/build" &&
+      _windows_qt_notices "$work" "$work/stage$WINDOWS_QT/notices"
   } >"$work/build.log" 2>&1; then
     tail -n 40 "$work/build.log" >&2
     cp "$work/build.log" "$cache/qt-build-failed.log"

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Zelvar for 64-bit Windows, tested under Wine: builds the zip (scripts/build-windows),
-# cross-builds the tests with the same static Qt and runs them in a fresh Wine prefix on a
-# private X server (the Qt-free tests, then the main window and About box tests through
-# Qt's windows platform), then uses zelvar.exe from the zip as a person would
-# (tests/windows/zip_e2e.sh) and from a command prompt (tests/windows/command_line_wine.sh).
-# The prefix and the X server are thrown away afterwards.
+# checks what it holds (tests/windows/release_zip_test.sh) and that a second build from a
+# copy of the checkout at another path gives the same bytes, cross-builds the tests with
+# the same static Qt and runs them in a fresh Wine prefix on a private X server (the
+# Qt-free tests, then the main window and About box tests through Qt's windows
+# platform), uses zelvar.exe from the zip as a person would (tests/windows/zip_e2e.sh,
+# with DLLs planted beside it: tests/windows/planted_dll_test.sh) and from a command
+# prompt (tests/windows/command_line_wine.sh), and checks that it holds and looks for no
+# path of this machine (tests/windows/build_paths_test.sh). The prefix and the X server
+# are thrown away afterwards.
 # Alone: bash scripts/test.d/20-windows-wine.sh (build folder "$ZELVAR_BUILD-mingw").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/deps.sh
 . scripts/windows-qt.sh
 # fonts-wine: Wine's own Tahoma and the glyphs of its title bars.
+# icoutils and libxml2-utils: the manifest, taken out of zelvar.exe and read.
 need_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine \
-  xvfb xdotool xclip imagemagick binutils
+  xvfb xdotool xclip imagemagick binutils unzip icoutils libxml2-utils git
 
 build="${ZELVAR_BUILD:-build}-mingw"
 jobs=$(nproc)
@@ -20,8 +25,27 @@ start=$SECONDS
 
 ./scripts/build-windows
 windows_qt
-zip=$(ls build-windows/zelvar-*-win64.zip)
+. build-windows/build/release.env
+zip="build-windows/zelvar-$VERSION-win64.zip"
 echo "zip ready after $((SECONDS - start)) s: $zip ($(stat -c %s "$zip") bytes)"
+bash tests/windows/release_zip_test.sh "$zip" "$VERSION" "$WINDOWS_QT"
+
+# The same bytes from another build: the checkout's files copied to another path, built
+# there from nothing.
+second=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-second.XXXXXX")
+git ls-files -z --cached --others --exclude-standard |
+  tar --null -T - -cf - | tar -xf - -C "$second"
+(cd "$second" && ./scripts/build-windows >"$second.log" 2>&1) || { cat "$second.log"; exit 1; }
+if ! cmp "$zip" "$second/$zip"; then
+  mkdir -p "$second/a" "$second/b"
+  (cd "$second/a" && unzip -q "$OLDPWD/$zip") && (cd "$second/b" && unzip -q "../$zip")
+  diff -r "$second/a" "$second/b" || true
+  echo "A second build from $second gives another zip" >&2
+  exit 1
+fi
+cmp "$zip.sha256" "$second/$zip.sha256"
+echo "ok: a second build at another path gives the same zip ($(cut -c 1-16 "$zip.sha256")...)"
+rm -rf "$second" "$second.log"
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-wine.XXXXXX")
 export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
@@ -65,7 +89,12 @@ timeout 900 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 3
 probe=$(find "$build" -name started_probe.exe | head -n 1)
 # The e2e test, with DLLs planted where zelvar.exe must not load them from.
 timeout 600 bash tests/windows/planted_dll_test.sh "$zip" "$probe" "$build/e2e" \
-  "$(find "$build" -name planted_dll.dll | head -n 1)"
+  "$(find "$build" -name planted_dll.dll | head -n 1)" "$VERSION"
 timeout 600 bash tests/windows/command_line_wine.sh "$zip"
+
+# The program from the zip, against this machine's home, the Qt cache and the checkout.
+unzip -o -q -j -d "$build/paths" "$zip" "zelvar-$VERSION-win64/zelvar.exe"
+timeout 300 bash tests/windows/build_paths_test.sh "$build/paths/zelvar.exe" "$HOME" \
+  "${XDG_CACHE_HOME:-$HOME/.cache}/zelvar" "$WINDOWS_QT" "$PWD"
 
 echo "Windows stage took $((SECONDS - start)) s"

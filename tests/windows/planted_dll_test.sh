@@ -6,10 +6,10 @@
 # through all its windows with a marker DLL (PLANTED_DLL, which writes "<its path>.loaded"
 # when loaded) beside it and in its current folder under the name of every such DLL, Wine
 # told to prefer such a native DLL to its own; no marker may be written.
-# Usage: planted_dll_test.sh ZIP PROBE_EXE SHOT_DIR PLANTED_DLL (the caller's Wine set-up
-# as for zip_e2e.sh)
+# Usage: planted_dll_test.sh ZIP PROBE_EXE SHOT_DIR PLANTED_DLL VERSION (the caller's Wine
+# set-up as for zip_e2e.sh)
 set -euo pipefail
-zip=$(realpath "$1") planted_dll=$(realpath "$4")
+zip=$(realpath "$1") planted_dll=$(realpath "$4") version=$5
 
 # The DLLs that app/CMakeLists.txt delay-loads, and the one that is no known DLL among
 # those Qt loads by name while it runs (UI Automation, for screen readers).
@@ -25,8 +25,8 @@ wine_loads_first="version shcore uxtheme"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-planted.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && cmake -E tar xf "$zip" zelvar.exe)
-imports=$(x86_64-w64-mingw32-objdump -p "$work/zelvar.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' |
+(cd "$work" && cmake -E tar xf "$zip" "zelvar-$version-win64/zelvar.exe")
+imports=$(x86_64-w64-mingw32-objdump -p "$work/zelvar-$version-win64/zelvar.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' |
   tr 'A-Z' 'a-z')
 unknown=$(grep -Evx "($known|api-ms-win-.*)\.dll" <<<"$imports" || true)
 if [ -n "$unknown" ]; then
@@ -40,4 +40,4 @@ for name in $delayed; do cp "$planted_dll" "$work/planted/$name.dll"; done
 native=$(for name in $delayed; do grep -qw "$name" <<<"$wine_loads_first" || echo "$name"; done |
   paste -sd, -)
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}$native=n,b;${wine_loads_first// /,}=b"
-ZELVAR_E2E_PLANTED="$work/planted" bash "$(dirname "$0")/zip_e2e.sh" "$zip" "$2" "$3"
+ZELVAR_E2E_PLANTED="$work/planted" bash "$(dirname "$0")/zip_e2e.sh" "$zip" "$2" "$3" "$version"

@@ -3,13 +3,15 @@
 # server $DISPLAY, typed into with xdotool, read back through its Copy buttons and xclip.
 # The caller provides the X server and a booted Wine prefix ($WINEPREFIX, X11 driver with
 # Managed=N, so that windows are placed by the program and carry Wine's own frame).
-# Usage: zip_e2e.sh ZIP PROBE_EXE SHOT_DIR
+# Usage: zip_e2e.sh ZIP PROBE_EXE SHOT_DIR VERSION
 #   PROBE_EXE: a program that writes "<its path>.started" when it runs (started_probe.exe)
 #   SHOT_DIR: where the screenshots go
+#   VERSION: the version the zip is of (VERSION in the build's release.env)
 set -euo pipefail
 zip=$(realpath "$1")
 probe=$(realpath "$2")
 shots=$3
+version=$4
 mkdir -p "$shots"
 
 passed=0
@@ -38,7 +40,7 @@ wait_for() {
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-e2e.XXXXXX")
 zelvar_pid=
 # The markers of planted DLLs that were loaded (see ZELVAR_E2E_PLANTED below).
-planted_loaded() { (cd "$work" && ls ./*.loaded "current folder"/*.loaded 2>/dev/null || true); }
+planted_loaded() { (cd "$work" && ls "${dir#"$work/"}"/*.loaded "current folder"/*.loaded 2>/dev/null || true); }
 finish() {
   [ -n "$zelvar_pid" ] && kill "$zelvar_pid" 2>/dev/null
   [ -n "${ZELVAR_E2E_PLANTED:-}" ] && [ -n "$(planted_loaded)" ] &&
@@ -49,8 +51,11 @@ trap finish EXIT
 
 # --- the zip: one program, no library beside it ---
 (cd "$work" && cmake -E tar xf "$zip")
-check "zip contents" "LICENSE.txt README.txt zelvar.exe" "$(cd "$work" && echo *)"
-exe="$work/zelvar.exe"
+dir="$work/zelvar-$version-win64"
+check "zip contents" "zelvar-$version-win64" "$(cd "$work" && echo *)"
+check "zip folder" "LICENSE-LGPL-3.0.txt LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt zelvar.exe" \
+  "$(cd "$dir" && echo *)"
+exe="$dir/zelvar.exe"
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 check "GUI subsystem" "00000002 (Windows GUI)" \
   "$(sed -n 's/^Subsystem[[:space:]]*//p' <<<"$headers" | tr -s '\t ' ' ')"
@@ -61,7 +66,10 @@ system_dlls+='|ws2_32|wtsapi32|api-ms-win-.*'
 foreign=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' |
   grep -Evx "($system_dlls)\.dll" || true)
 check "only system DLLs" "" "$foreign"
-check "file version" "1.03.0005" "$(strings -el "$exe" | grep -A1 -x FileVersion | tail -n 1)"
+# The file version as Windows shows it: major, two-digit minor, four-digit revision.
+IFS=. read -r major minor _ revision <<<"$version"
+check "file version" "$(printf '%d.%02d.%04d' "$major" "$minor" "$revision")" \
+  "$(strings -el "$exe" | grep -A1 -x FileVersion | tail -n 1)"
 # An icon group (type 14) and a version (type 16) among the types of its resources.
 resources=$(sed -n '/The .rsrc Resource Directory/,$p' <<<"$headers" |
   sed -n 's/^0[0-9a-f]*   Entry: ID: 0x0000\(..\),.*/\1/p' | grep -x '0e\|10' | tr '\n' ' ')
@@ -70,11 +78,11 @@ check "icon group and version resources" "0e 10 " "$resources"
 # --- started as a user starts it, from its own folder ---
 # ZELVAR_E2E_PLANTED (tests/windows/planted_dll_test.sh): a folder of DLLs, copied beside
 # zelvar.exe and into another folder that it is started from instead.
-start_dir=$work
+start_dir=$dir
 if [ -n "${ZELVAR_E2E_PLANTED:-}" ]; then
   start_dir="$work/current folder"
   mkdir "$start_dir"
-  cp "$ZELVAR_E2E_PLANTED"/*.dll "$work/"
+  cp "$ZELVAR_E2E_PLANTED"/*.dll "$dir/"
   cp "$ZELVAR_E2E_PLANTED"/*.dll "$start_dir/"
 fi
 (cd "$start_dir" && exec wine "$exe" </dev/null >"$work/wine.log" 2>&1) &
