@@ -12,9 +12,6 @@ need_packages desktop-file-utils appstream dpkg-dev file lintian binutils git
 
 build="${ZELVAR_BUILD:-build}-pkg"
 app_id=io.github.zelvar.Zelvar
-# The version and the title come from the CMake project, as everything else takes them.
-version=$(sed -n 's/^project(zelvar VERSION \([0-9.]*\)[ )].*/\1/p' CMakeLists.txt)
-title=$(sed -n 's/^set(ZELVAR_TITLE "\(.*\)")$/\1/p' CMakeLists.txt)
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 
@@ -22,7 +19,6 @@ fail() {
   echo "packaging: $*" >&2
   exit 1
 }
-[ -n "$version" ] && [ -n "$title" ] || fail "no project version or ZELVAR_TITLE in CMakeLists.txt"
 
 # The README's Release build, from a first configure without a builder's flags, as a user
 # runs it: the program hardened by the project's defaults.
@@ -34,6 +30,11 @@ release_build() { # release_build <source> <build folder>
   "${no_flags[@]}" cmake --build "$2" -j "$(nproc)"
 }
 release_build . "$build"
+# The version and the title come from the CMake project, as everything else takes them
+# (VERSION and TITLE in the build's release.env).
+version=$(. "$build/release.env" && echo "$VERSION")
+title=$(. "$build/release.env" && echo "$TITLE")
+[ -n "$version" ] && [ -n "$title" ] || fail "no VERSION or TITLE in $build/release.env"
 # Warnings stay warnings outside the project's own test builds.
 if grep -Eq -- '[" ]-Werror[" ]' "$build/compile_commands.json"; then
   fail "the default build makes warnings errors (-Werror)"

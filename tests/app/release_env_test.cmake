@@ -1,6 +1,6 @@
-# The release date's SOURCE_DATE_EPOCH: days since 1970 across leap days, century years
+# The release date's SOURCE_DATE_EPOCH (cmake/source_date_epoch.cmake): days since 1970 across leap days, century years
 # and the months before March, against the seconds that `date -u -d DATE +%s` gives.
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/release_env.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/source_date_epoch.cmake")
 set(cases
   "1970-01-01|0"
   "1970-03-01|5097600"
@@ -16,8 +16,7 @@ foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 date)
   list(GET parts 1 expected)
-  zelvar_days_since_epoch(days "${date}")
-  math(EXPR got "${days} * 86400")
+  zelvar_source_date_epoch(got "${date}")
   if(NOT got STREQUAL expected)
     message(SEND_ERROR "${date}: got ${got}, expected ${expected}")
     set(failed 1)
