@@ -44,9 +44,13 @@ function(zelvar_delay_load target)
       endif()
     endforeach()
     file(WRITE "${dir}/${lib}.def" "${def}")
-    execute_process(COMMAND "${CMAKE_DLLTOOL}" --def "${dir}/${lib}.def" --dllname "${dll}"
-                            --output-delaylib "${delay}"
-                    COMMAND_ERROR_IS_FATAL ANY)
+    # dlltool names its members and symbols after the temporary files, which it would
+    # otherwise derive from the output's whole path: the same prefix in every build folder
+    # keeps the program's bytes the same.
+    execute_process(COMMAND "${CMAKE_DLLTOOL}" --def "${lib}.def" --dllname "${dll}"
+                            --temp-prefix "${lib}" --deterministic-libraries
+                            --output-delaylib "lib${lib}.a"
+                    WORKING_DIRECTORY "${dir}" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
   target_link_directories(${target} BEFORE PRIVATE "${dir}")
 endfunction()
