@@ -11,8 +11,9 @@ namespace zelvar {
 namespace {
 
 // Every digit loop below runs from the least significant digit to the most and writes
-// each digit of its result at the same index it reads, into a string sized once, so that
-// no digit moves while the number grows; leading zeros are cut off the front at the end.
+// each digit of its result at its final place in a string sized once, so that no digit
+// moves while the number grows; the front the result does not fill, and its leading
+// zeros, are cut off at the end.
 
 // The value of a character as a digit: "0"-"9" read as 0-9, every other character as 0.
 unsigned DigitValue(char c) {
@@ -73,17 +74,20 @@ unsigned Sub1(char* r, const char* a, std::size_t n, unsigned borrow) {
 }
 
 // The digits of op1 * m, written into room and returned as a view of it: the final carry
-// in three digits, then exactly as many digits as op1 has, leading zeros kept. The carry
-// stays below m, so three digits hold it for every m up to 256. ToHex passes the same
-// room to all of its trial products.
+// with all of its digits, at least one, then exactly as many digits as op1 has, so
+// leading zeros are kept. The carry stays below m, so three digits hold it for every m
+// up to 256. ToHex passes the same room to all of its trial products.
 std::string_view MulDigits(std::string& room, std::string_view op1, unsigned m) {
   const std::size_t n = op1.size();
   room.resize(n + 3);
   char* const r = room.data();
   unsigned carry = 0;
   for (std::size_t i = n; i-- > 0;) carry = PutDigit(r[i + 3], DigitValue(op1[i]) * m + carry);
-  for (std::size_t i = 3; i-- > 0;) carry = PutDigit(r[i], carry);
-  return room;
+  std::size_t front = 3;
+  do {
+    carry = PutDigit(r[--front], carry);
+  } while (carry != 0);
+  return std::string_view(r + front, n + 3 - front);
 }
 
 // s without its leading zeros; an all-zero text gives the empty view at its end.
@@ -92,9 +96,9 @@ std::string_view DropLeadingZeros(std::string_view s) {
   return s;
 }
 
-// r without its leading zeros, r's own storage handed on.
-std::string Keep(std::string& r) {
-  r.erase(0, r.find_first_not_of('0'));
+// r cut to its end part `kept`, a view into r; r's own storage is handed on.
+std::string Cut(std::string& r, std::string_view kept) {
+  r.erase(0, static_cast<std::size_t>(kept.data() - r.data()));
   return std::move(r);
 }
 
@@ -144,18 +148,12 @@ std::string Clean(std::string& S, std::string_view allowed) {
 
 std::string Mul16(std::string_view op1) {
   std::string r;
-  MulDigits(r, op1, 16);
-  // The final carry keeps all of its digits, at least one, and the rest stand as they are.
-  std::size_t cut = 0;
-  while (cut < 2 && r[cut] == '0') ++cut;
-  r.erase(0, cut);
-  return r;
+  return Cut(r, MulDigits(r, op1, 16));
 }
 
 std::string Muli(std::string_view op1, std::string_view op2) {
   std::string r;
-  MulDigits(r, op1, ParseMultiplier(op2));
-  return Keep(r);
+  return Cut(r, DropLeadingZeros(MulDigits(r, op1, ParseMultiplier(op2))));
 }
 
 std::string Summa(std::string_view op1, std::string_view op2) {
@@ -171,7 +169,7 @@ std::string Summa(std::string_view op1, std::string_view op2) {
   unsigned carry = AddN(r.data() + 1 + n - k, op1.data() + n - k, op2.data(), k, 0);
   carry = Add1(r.data() + 1, op1.data(), n - k, carry);
   PutSum(r[0], carry);
-  return Keep(r);
+  return Cut(r, DropLeadingZeros(r));
 }
 
 std::string Raznost(std::string_view op1, std::string_view op2) {
@@ -190,7 +188,7 @@ std::string Raznost(std::string_view op1, std::string_view op2) {
   // A borrow past the first digit means op2 > op1: the ten's complement left here would be
   // a wrong difference.
   if (borrow != 0) throw std::invalid_argument("Raznost: subtrahend greater than minuend");
-  return Keep(r);
+  return Cut(r, DropLeadingZeros(r));
 }
 
 std::string Mulm(std::string_view mop1, std::string_view mop2) {
