@@ -136,10 +136,10 @@ TEST(EngineErrors, BreachedPreconditionsThrow) {
 TEST(HexDigits, ReadAndWriteOneDigit) {
   // Every byte against the standard library's own reading of one base-16 digit.
   for (int b = 0; b < 256; ++b) {
-    const char c = static_cast<char>(b);
+    const char text[2] = {static_cast<char>(b), '\0'};
     int want = -1;
-    if (std::from_chars(&c, &c + 1, want, 16).ec != std::errc()) want = -1;
-    EXPECT_EQ(HexDigitValue(c), want) << "byte " << b;
+    if (std::from_chars(text, text + 1, want, 16).ec != std::errc()) want = -1;
+    EXPECT_EQ(HexDigitValue(text[0]), want) << "byte " << b;
   }
   // Code points whose low byte is a digit or a letter A-F, and other scripts' digits.
   for (const char32_t c : {U'\u0141', U'\u0130', U'\uFF21', U'\uFF10', U'\u0660', U'\U00010041'}) {
