@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "about/registry_key.h"
+#include "engine/engine.h"
 #include "version/version.h"
 
 namespace zelvar {
@@ -20,7 +21,7 @@ std::string FormatHexNumber(const std::string& digits) {
   std::uint64_t value = 0;
   std::size_t significant = 0;
   for (char c : digits) {
-    const unsigned nibble = (c <= '9') ? unsigned(c - '0') : unsigned(c - 'A' + 10);
+    const auto nibble = static_cast<unsigned>(HexDigitValue(c));
     if (significant > 0 || nibble != 0) ++significant;
     if (significant > 16) return "&h" + digits;
     value = value * 16 + nibble;
@@ -88,12 +89,11 @@ bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& K
   } else if (type == kRegDword) {
     // Stored least significant byte first: reading the bytes backwards gives the digits
     // most significant first.
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string digits;
     for (auto it = text.rbegin(); it != text.rend(); ++it) {
       const auto byte = static_cast<unsigned char>(*it);
-      digits += kHex[byte >> 4];
-      digits += kHex[byte & 0xF];
+      digits += HexDigitSymbol(byte >> 4);
+      digits += HexDigitSymbol(byte & 0xF);
     }
     KeyVal = FormatHexNumber(digits);
   }

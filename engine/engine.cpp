@@ -1,3 +1,5 @@
+// The number engine: the digit loops of the five operations, the conversion tables, both
+// conversions and the input cleaning.
 #include "engine/engine.h"
 
 #include <algorithm>
@@ -8,10 +10,10 @@
 namespace zelvar {
 namespace {
 
-// Every digit loop below writes its result into a string sized once, from the right end:
-// the least significant digit first, each further one in front of the last, so that no
-// digit moves while the number grows. At the end, leading zeros and the room the final
-// carry did not need are cut off the front.
+// Every digit loop below runs from the least significant digit to the most and writes
+// each digit of its result at its final place in a string sized once, so that no digit
+// moves while the number grows; the front the result does not fill, and its leading
+// zeros, are cut off at the end.
 
 // The value of a character as a digit: "0"-"9" read as 0-9, every other character as 0.
 unsigned DigitValue(char c) {
@@ -19,15 +21,73 @@ unsigned DigitValue(char c) {
   return d <= 9 ? d : 0;
 }
 
-char DigitChar(unsigned d) { return static_cast<char>('0' + d); }
+// The digit step of a product: x mod 10 is the digit written, x div 10 the carry returned
+// for the next position.
+unsigned PutDigit(char& out, unsigned x) {
+  out = static_cast<char>('0' + x % 10);
+  return x / 10;
+}
 
-// Writes a carry's decimal text, all of its digits, in front of `front`; returns the new front.
-char* PutCarry(char* front, unsigned carry) {
+// The digit step of a sum, two digits and a carry, so below 20: the same step as a
+// product's, with the carry 0 or 1 taken by a comparison.
+unsigned PutSum(char& out, unsigned s) {
+  const unsigned carry = s >= 10 ? 1 : 0;
+  out = static_cast<char>('0' + s - carry * 10);
+  return carry;
+}
+
+// The digit step of a difference: the digit of x - y, with ten borrowed from the next
+// position when y is the greater; returns that borrow, 0 or 1.
+unsigned PutDifference(char& out, unsigned x, unsigned y) {
+  const unsigned borrow = x < y ? 1 : 0;
+  out = static_cast<char>('0' + x + borrow * 10 - y);
+  return borrow;
+}
+
+// r[0, n) := a[0, n) + b[0, n) + carry; returns the carry out of r[0].
+unsigned AddN(char* r, const char* a, const char* b, std::size_t n, unsigned carry) {
+  for (std::size_t i = n; i-- > 0;) {
+    const unsigned digits = DigitValue(a[i]) + DigitValue(b[i]);
+    carry = PutSum(r[i], digits + carry);
+  }
+  return carry;
+}
+
+// r[0, n) := a[0, n) + carry; returns the carry out of r[0].
+unsigned Add1(char* r, const char* a, std::size_t n, unsigned carry) {
+  for (std::size_t i = n; i-- > 0;) carry = PutSum(r[i], DigitValue(a[i]) + carry);
+  return carry;
+}
+
+// r[0, n) := a[0, n) - b[0, n) - borrow; returns the borrow out of r[0].
+unsigned SubN(char* r, const char* a, const char* b, std::size_t n, unsigned borrow) {
+  for (std::size_t i = n; i-- > 0;) {
+    borrow = PutDifference(r[i], DigitValue(a[i]), DigitValue(b[i]) + borrow);
+  }
+  return borrow;
+}
+
+// r[0, n) := a[0, n) - borrow; returns the borrow out of r[0].
+unsigned Sub1(char* r, const char* a, std::size_t n, unsigned borrow) {
+  for (std::size_t i = n; i-- > 0;) borrow = PutDifference(r[i], DigitValue(a[i]), borrow);
+  return borrow;
+}
+
+// The digits of op1 * m, written into room and returned as a view of it: the final carry
+// with all of its digits, at least one, then exactly as many digits as op1 has, so
+// leading zeros are kept. The carry stays below m, so three digits hold it for every m
+// up to 256. ToHex passes the same room to all of its trial products.
+std::string_view MulDigits(std::string& room, std::string_view op1, unsigned m) {
+  const std::size_t n = op1.size();
+  room.resize(n + 3);
+  char* const r = room.data();
+  unsigned carry = 0;
+  for (std::size_t i = n; i-- > 0;) carry = PutDigit(r[i + 3], DigitValue(op1[i]) * m + carry);
+  std::size_t front = 3;
   do {
-    *--front = DigitChar(carry % 10);
-    carry /= 10;
+    carry = PutDigit(r[--front], carry);
   } while (carry != 0);
-  return front;
+  return std::string_view(r + front, n + 3 - front);
 }
 
 // s without its leading zeros; an all-zero text gives the empty view at its end.
@@ -36,11 +96,9 @@ std::string_view DropLeadingZeros(std::string_view s) {
   return s;
 }
 
-// The digits of r from `front` to its end, without leading zeros: the front is cut off.
-std::string Keep(std::string& r, const char* front) {
-  const char* const end = r.data() + r.size();
-  while (front < end && *front == '0') ++front;
-  r.erase(0, static_cast<std::size_t>(front - r.data()));
+// r cut to its end part `kept`, a view into r; r's own storage is handed on.
+std::string Cut(std::string& r, std::string_view kept) {
+  r.erase(0, static_cast<std::size_t>(kept.data() - r.data()));
   return std::move(r);
 }
 
@@ -61,23 +119,6 @@ unsigned ParseMultiplier(std::string_view op2) {
   return m;
 }
 
-// op1 * m, written into `room`; returns the product without leading zeros, a view into
-// room. The carry stays below m, so for every m up to 256 it takes at most three digits.
-// ToHex passes the same room to all of its trial products.
-std::string_view MuliInto(std::string& room, std::string_view op1, unsigned m) {
-  room.resize(op1.size() + 3);
-  char* const end = room.data() + room.size();
-  char* front = end;
-  unsigned carry = 0;
-  for (const char* a = op1.data() + op1.size(); a != op1.data();) {
-    const unsigned x = DigitValue(*--a) * m + carry;
-    carry = x / 10;
-    *--front = DigitChar(x - carry * 10);
-  }
-  front = PutCarry(front, carry);
-  return DropLeadingZeros(std::string_view(front, static_cast<std::size_t>(end - front)));
-}
-
 // The decimal text of a digit value or trial multiplier, 0 to 16, as the conversions pass it.
 std::string_view SmallText(unsigned v) {
   static constexpr std::string_view kTexts[] = {"0", "1",  "2",  "3",  "4",  "5",  "6",  "7", "8",
@@ -95,56 +136,40 @@ bool Below(std::string_view a, std::string_view b) {
   return false;
 }
 
+// The cleaning both boxes share: S is cut at its first character not in `allowed` and
+// loses its leading zeros.
+std::string Clean(std::string& S, std::string_view allowed) {
+  S.resize(std::min(S.size(), S.find_first_not_of(allowed)));
+  S.erase(0, S.find_first_not_of('0'));
+  return S;
+}
+
 }  // namespace
 
 std::string Mul16(std::string_view op1) {
-  std::string r(op1.size() + 2, '0');
-  char* front = r.data() + r.size();
-  unsigned carry = 0;
-  for (const char* a = op1.data() + op1.size(); a != op1.data();) {
-    const unsigned x = DigitValue(*--a) * 16 + carry;
-    carry = x / 10;
-    *--front = DigitChar(x - carry * 10);
-  }
-  front = PutCarry(front, carry);
-  // Nothing is dropped: a leading zero of op1 stays one in front of the result.
-  r.erase(0, static_cast<std::size_t>(front - r.data()));
-  return r;
+  std::string r;
+  return Cut(r, MulDigits(r, op1, 16));
 }
 
 std::string Muli(std::string_view op1, std::string_view op2) {
   std::string r;
-  const std::string_view product = MuliInto(r, op1, ParseMultiplier(op2));
-  return Keep(r, product.data());
+  return Cut(r, DropLeadingZeros(MulDigits(r, op1, ParseMultiplier(op2))));
 }
 
 std::string Summa(std::string_view op1, std::string_view op2) {
   // Without their leading zeros, the shorter operand reads as padded on the left with
-  // zeros: past its digits, only the longer one's remain.
+  // zeros: its digits are added to the longer one's last ones, and the carry runs on
+  // through the longer one's first ones.
   op1 = DropLeadingZeros(op1);
   op2 = DropLeadingZeros(op2);
   if (op1.size() < op2.size()) std::swap(op1, op2);
-  std::string r(op1.size() + 1, '0');
-  char* front = r.data() + r.size();
-  unsigned carry = 0;
-  const char* a = op1.data() + op1.size();
-  for (const char* b = op2.data() + op2.size(); b != op2.data();) {
-    // t is the digit sum plus 6, which reaches 16 exactly when the sum reaches 10: the
-    // carry is one shift away from it.
-    const unsigned t = DigitValue(*--a) + DigitValue(*--b) + 6 + carry;
-    carry = t >> 4;
-    *--front = DigitChar(t - 6 - carry * 10);
-  }
-  // The carry runs on through the longer operand's digits while it lasts; the rest are
-  // its digits as they stand.
-  while (a != op1.data() && carry != 0) {
-    const unsigned s = DigitValue(*--a) + carry;
-    carry = s >= 10 ? 1 : 0;
-    *--front = DigitChar(s - carry * 10);
-  }
-  while (a != op1.data()) *--front = DigitChar(DigitValue(*--a));
-  *--front = DigitChar(carry);
-  return Keep(r, front);
+  const std::size_t n = op1.size();
+  const std::size_t k = op2.size();
+  std::string r(n + 1, '0');
+  unsigned carry = AddN(r.data() + 1 + n - k, op1.data() + n - k, op2.data(), k, 0);
+  carry = Add1(r.data() + 1, op1.data(), n - k, carry);
+  PutSum(r[0], carry);
+  return Cut(r, DropLeadingZeros(r));
 }
 
 std::string Raznost(std::string_view op1, std::string_view op2) {
@@ -153,27 +178,17 @@ std::string Raznost(std::string_view op1, std::string_view op2) {
                                 std::to_string(op2.size()) + " > " + std::to_string(op1.size()) +
                                 " characters)");
   }
-  // op2 reads as padded on the left with zeros to the length of op1.
-  std::string r(op1.size(), '0');
-  char* front = r.data() + r.size();
-  unsigned borrow = 0;
-  const char* a = op1.data() + op1.size();
-  for (const char* b = op2.data() + op2.size(); b != op2.data();) {
-    const unsigned x = DigitValue(*--a);
-    const unsigned y = DigitValue(*--b) + borrow;
-    borrow = x < y ? 1 : 0;
-    *--front = DigitChar(x + borrow * 10 - y);
-  }
-  while (a != op1.data()) {
-    const unsigned x = DigitValue(*--a);
-    const unsigned y = borrow;
-    borrow = x < y ? 1 : 0;
-    *--front = DigitChar(x + borrow * 10 - y);
-  }
+  // op2 reads as padded on the left with zeros to the length of op1: its digits are
+  // taken from op1's last ones, and the borrow runs on through op1's first ones.
+  const std::size_t n = op1.size();
+  const std::size_t k = op2.size();
+  std::string r(n, '0');
+  unsigned borrow = SubN(r.data() + n - k, op1.data() + n - k, op2.data(), k, 0);
+  borrow = Sub1(r.data(), op1.data(), n - k, borrow);
   // A borrow past the first digit means op2 > op1: the ten's complement left here would be
   // a wrong difference.
   if (borrow != 0) throw std::invalid_argument("Raznost: subtrahend greater than minuend");
-  return Keep(r, front);
+  return Cut(r, DropLeadingZeros(r));
 }
 
 std::string Mulm(std::string_view mop1, std::string_view mop2) {
@@ -200,8 +215,7 @@ Tables BuildTables() {
     running = Mul16(running);
     t.Pow16[i] = running;
   }
-  for (int v = 0; v <= 9; ++v) t.HexDigits[v] = std::to_string(v);
-  for (int v = 10; v <= 15; ++v) t.HexDigits[v] = std::string(1, static_cast<char>(v + 55));
+  for (unsigned v = 0; v <= 15; ++v) t.HexDigits[v] = std::string(1, HexDigitSymbol(v));
   return t;
 }
 
@@ -215,18 +229,12 @@ std::string ToDec(std::string_view S, const Tables& t) {
   // Muli of its power of 16, the rightmost weighted by 16^0, and its digit value.
   std::array<std::string, 52> terms;
   for (std::size_t p = L; p >= 1; --p) {
-    char c = S[p - 1];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    unsigned value = 0;
-    if (c >= 'A' && c <= 'F') {
-      value = static_cast<unsigned>(c) - 55;
-    } else if (c >= '0' && c <= '9') {
-      value = static_cast<unsigned>(c - '0');
-    } else {
+    const int value = HexDigitValue(S[p - 1]);
+    if (value < 0) {
       throw std::invalid_argument(std::string("ToDec: not a hexadecimal digit: '") + S[p - 1] +
                                   "'");
     }
-    terms[p] = Muli(t.Pow16[L - p], SmallText(value));
+    terms[p] = Muli(t.Pow16[L - p], SmallText(static_cast<unsigned>(value)));
   }
   // Most significant term first, so the running total is never shorter than a term.
   std::string total;
@@ -269,7 +277,7 @@ std::string ToHex(std::string_view S, const Tables& t) {
     // the remainder is below, so the trial stops by j = 16.
     unsigned digit = 0;
     for (unsigned j = 1; j <= 16; ++j) {
-      if (Below(rest, MuliInto(trial, power, j))) {
+      if (Below(rest, DropLeadingZeros(MulDigits(trial, power, j)))) {
         digit = j - 1;
         break;
       }
@@ -280,21 +288,13 @@ std::string ToHex(std::string_view S, const Tables& t) {
   return result;
 }
 
-std::string CleanDec(std::string& S) {
-  const std::size_t cut = S.find_first_not_of("1234567890");
-  if (cut != std::string::npos) S.resize(cut);
-  S.erase(0, S.size() - DropLeadingZeros(S).size());
-  return S;
-}
+std::string CleanDec(std::string& S) { return Clean(S, "1234567890"); }
 
 std::string CleanHex(std::string& S) {
   for (char& c : S) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  const std::size_t cut = S.find_first_not_of("1234567890ABCDEF");
-  if (cut != std::string::npos) S.resize(cut);
-  S.erase(0, S.size() - DropLeadingZeros(S).size());
-  return S;
+  return Clean(S, "1234567890ABCDEF");
 }
 
 }  // namespace zelvar

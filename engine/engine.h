@@ -1,11 +1,13 @@
 #pragma once
 
-// The number engine: whole numbers as decimal digit strings, one digit at a time.
+// The number engine's public header: whole numbers as decimal digit strings, worked one
+// digit at a time; the two conversion tables, both conversions and the input cleaning.
 //
 // A digit string is decimal text, most significant digit first, with no sign, blank or
-// separator. Operands may carry leading zeros and the empty text means zero; every
-// result except Mul16's carries no leading zeros, so zero comes back as "". Inside the
-// arithmetic a character that is not a digit reads as 0. The engine keeps no state.
+// separator. Operands may carry leading zeros and the empty text means zero. The digit
+// strings the engine returns carry no leading zeros, so their zero is "", with two
+// exceptions: Mul16 drops nothing, and ToHex writes zero as "0". Inside the arithmetic a
+// character that is not a digit reads as 0. The engine keeps no state.
 
 #include <array>
 #include <string>
@@ -13,25 +15,38 @@
 
 namespace zelvar {
 
-// Mul16: op1 * 16. Nothing is dropped: the final carry (0 to 15, written with all its
-// digits) stands in front of the digits, so "" gives "0", "05" gives "080", "07" gives "112".
+// HexDigitValue: the value of one hexadecimal digit character, "0"-"9" 0 to 9 and
+// "A"-"F" or "a"-"f" 10 to 15; -1 for any other character or code point.
+constexpr int HexDigitValue(char32_t c) {
+  if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+  if (c >= U'A' && c <= U'F') return static_cast<int>(c - U'A') + 10;
+  if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a') + 10;
+  return -1;
+}
+
+// HexDigitSymbol: the upper-case symbol of a digit value from 0 to 15, "0"-"9" and "A"-"F".
+constexpr char HexDigitSymbol(unsigned v) { return "0123456789ABCDEF"[v]; }
+
+// Mul16: op1 * 16 with nothing dropped: the final carry (0 to 15, with all its digits)
+// followed by exactly as many digits as op1 has, so "" gives "0", "05" gives "080" and
+// "7" gives "112". The result begins with "0" just when op1 is empty or begins with "0".
 std::string Mul16(std::string_view op1);
 
 // Muli: op1 * op2, where op2 is the multiplier as decimal text, a whole number from 0 to
-// 256 ("7", "16", "256"). Result without leading zeros.
+// 256 ("7", "16", "256"). Without leading zeros; zero is "".
 // Throws std::invalid_argument when op2 is not such a number (empty, a sign, a blank,
 // another character, or above 256).
 std::string Muli(std::string_view op1, std::string_view op2);
 
-// Summa: op1 + op2, without leading zeros. Operands of any length.
+// Summa: op1 + op2, without leading zeros; zero is "". Operands of any length.
 std::string Summa(std::string_view op1, std::string_view op2);
 
-// Raznost: op1 - op2, without leading zeros. Lengths count as passed, leading zeros
-// included. Throws std::invalid_argument when op2 is longer than op1, or when op2 is
-// greater than op1 (a borrow is left after the first digit).
+// Raznost: op1 - op2, without leading zeros; zero is "". Lengths count as passed, leading
+// zeros included. Throws std::invalid_argument when op2 is longer than op1, or when op2
+// is greater than op1 (a borrow is left after the first digit).
 std::string Raznost(std::string_view op1, std::string_view op2);
 
-// Mulm: mop1 * mop2 by long multiplication, without leading zeros. Each digit of mop2
+// Mulm: mop1 * mop2 by long multiplication, without leading zeros; zero is "". Each digit of mop2
 // goes to Muli as the multiplier, so a character of mop2 that is not a digit throws
 // std::invalid_argument.
 std::string Mulm(std::string_view mop1, std::string_view mop2);
@@ -59,12 +74,13 @@ std::string ToDec(std::string_view S, const Tables& t);
 // with "0", and std::out_of_range for a number of 16^50 or more.
 std::string ToHex(std::string_view S, const Tables& t);
 
-// CleanDec: cuts S at its first character that is not an ASCII digit (truncation, not
-// filtering), then drops leading zeros. Cleans S in place and returns the result.
+// CleanDec: the number S begins with: S cut at its first character that is not an ASCII
+// digit (truncated, not filtered), without leading zeros, so zero and a text that begins
+// with no digit give "". Cleans S in place and returns the result.
 std::string CleanDec(std::string& S);
 
-// CleanHex: upper-cases the ASCII letters of S, then cleans as CleanDec with the digits
-// "0"-"9" and "A"-"F". Cleans S in place and returns the result.
+// CleanHex: as CleanDec with the hexadecimal digits, once the ASCII letters of S are
+// upper-cased: "0"-"9" and "A"-"F" are kept, "a"-"f" come back as "A"-"F".
 std::string CleanHex(std::string& S);
 
 }  // namespace zelvar

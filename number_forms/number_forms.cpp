@@ -8,6 +8,8 @@
 #include <cwchar>
 #include <locale>
 
+#include "engine/engine.h"
+
 namespace zelvar {
 
 namespace {
@@ -61,8 +63,8 @@ bool IsBlank(char32_t c) {
 }
 
 bool IsDigit(char32_t c, NumberBase base) {
-  if (c >= U'0' && c <= U'9') return true;
-  return base == NumberBase::Hex && ((c >= U'A' && c <= U'F') || (c >= U'a' && c <= U'f'));
+  const int value = HexDigitValue(c);
+  return value >= 0 && (value <= 9 || base == NumberBase::Hex);
 }
 
 bool IsGroupMark(char32_t c) { return c == U',' || c == U'.'; }
@@ -300,11 +302,8 @@ std::string CopyBoth(const std::string& dec, const std::string& hex) {
 unsigned long long BitLength(std::string_view hex) {
   const std::size_t first = hex.find_first_not_of('0');
   if (first == std::string_view::npos) return 0;
-  const char c = hex[first];
-  int value = 15;
-  if (c >= '0' && c <= '9') value = c - '0';
-  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  const int digit = HexDigitValue(hex[first]);
+  const int value = digit < 0 ? 15 : digit;
   const int width = value >= 8 ? 4 : value >= 4 ? 3 : value >= 2 ? 2 : 1;
   return 4ULL * (hex.size() - first - 1) + width;
 }

@@ -3,6 +3,8 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -129,6 +131,26 @@ TEST(EngineErrors, BreachedPreconditionsThrow) {
   EXPECT_THROW(ToHex(std::string(70, '9'), T()), std::out_of_range);
   EXPECT_THROW(ToHex("007", T()), std::invalid_argument);
   EXPECT_THROW(ToHex("12a", T()), std::invalid_argument);
+}
+
+TEST(HexDigits, ReadAndWriteOneDigit) {
+  // Every byte against the standard library's own reading of one base-16 digit.
+  for (int b = 0; b < 256; ++b) {
+    const char text[2] = {static_cast<char>(b), '\0'};
+    int want = -1;
+    if (std::from_chars(text, text + 1, want, 16).ec != std::errc()) want = -1;
+    EXPECT_EQ(HexDigitValue(text[0]), want) << "byte " << b;
+  }
+  // Code points whose low byte is a digit or a letter A-F, and other scripts' digits.
+  for (const char32_t c : {U'\u0141', U'\u0130', U'\uFF21', U'\uFF10', U'\u0660', U'\U00010041'}) {
+    EXPECT_EQ(HexDigitValue(c), -1) << "U+" << std::hex << static_cast<unsigned>(c);
+  }
+  for (unsigned v = 0; v <= 15; ++v) {
+    char want[2] = {};
+    std::to_chars(want, want + 1, v, 16);
+    EXPECT_EQ(HexDigitSymbol(v), std::toupper(static_cast<unsigned char>(want[0]))) << v;
+    EXPECT_EQ(HexDigitValue(HexDigitSymbol(v)), static_cast<int>(v)) << v;
+  }
 }
 
 TEST(BuildTables, HoldsThePowersOf16AndTheSymbols) {
