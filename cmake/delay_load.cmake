@@ -25,9 +25,6 @@ function(zelvar_delay_load target)
     set(import "${ZELVAR_IMPORT_LIB_${lib}}")
     set(delay "${dir}/lib${lib}.a")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${delay}")
-    if(EXISTS "${delay}" AND "${delay}" IS_NEWER_THAN "${import}")
-      continue()
-    endif()
     # The DLL's own name as the import library spells it ("DWrite.dll").
     execute_process(COMMAND "${CMAKE_DLLTOOL}" --identify "${import}"
                     OUTPUT_VARIABLE dll OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -46,11 +43,14 @@ function(zelvar_delay_load target)
     file(WRITE "${dir}/${lib}.def" "${def}")
     # dlltool names its members and symbols after the temporary files, which it would
     # otherwise derive from the output's whole path: the same prefix in every build folder
-    # keeps the program's bytes the same.
+    # keeps the program's bytes the same. Made anew at each configure, the library replaces
+    # the old one only where it differs, so that nothing relinks for nothing.
     execute_process(COMMAND "${CMAKE_DLLTOOL}" --def "${lib}.def" --dllname "${dll}"
                             --temp-prefix "${lib}" --deterministic-libraries
-                            --output-delaylib "lib${lib}.a"
+                            --output-delaylib "lib${lib}.a.new"
                     WORKING_DIRECTORY "${dir}" COMMAND_ERROR_IS_FATAL ANY)
+    file(COPY_FILE "${delay}.new" "${delay}" ONLY_IF_DIFFERENT)
+    file(REMOVE "${delay}.new")
   endforeach()
   target_link_directories(${target} BEFORE PRIVATE "${dir}")
 endfunction()
