@@ -52,5 +52,14 @@ function(zelvar_delay_load target)
     file(COPY_FILE "${delay}.new" "${delay}" ONLY_IF_DIFFERENT)
     file(REMOVE "${delay}.new")
   endforeach()
-  target_link_directories(${target} BEFORE PRIVATE "${dir}")
+  # A path relative to the folder the linker runs in: ld orders the import tables by the
+  # names of the files they come from, and an absolute path would sort these libraries
+  # among the system's by where the build folder lies, giving another program from
+  # another folder. (All -L options apply to every -l, wherever they stand.)
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    file(RELATIVE_PATH relative "${CMAKE_BINARY_DIR}" "${dir}")
+  else()
+    file(RELATIVE_PATH relative "${CMAKE_CURRENT_BINARY_DIR}" "${dir}")
+  endif()
+  target_link_options(${target} PRIVATE "-L${relative}")
 endfunction()
