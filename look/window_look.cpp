@@ -6,11 +6,14 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include "look/colours.h"
@@ -41,12 +44,6 @@ QPalette FixedPalette(QPalette palette) {
 void SetFace(QWidget* w, QPalette& palette, const QColor& colour) {
   if (auto* button = qobject_cast<QPushButton*>(w)) {
     palette.setColor(QPalette::Button, colour);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; }"
-                       "QPushButton:pressed { border-style: inset; }"
-                       "QPushButton:focus { outline: 1px dotted black; }"
-                       "QPushButton:default { border-color: black; }")
-            .arg(colour.name()));
     button->setFocusPolicy(Qt::StrongFocus);
   } else if (qobject_cast<QLineEdit*>(w)) {
     palette.setColor(QPalette::Base, colour);
@@ -55,6 +52,46 @@ void SetFace(QWidget* w, QPalette& palette, const QColor& colour) {
     w->setAutoFillBackground(true);
   }
 }
+
+// Buttons as classic Windows draws them. The Windows style fills the face with the
+// palette's button colour, raises it with a 2-pixel edge of the palette's shades, sinks it
+// while pressed and marks the focus with a dotted line; this adds the default button's
+// black frame (the style draws it in the edge's grey), and keeps the face whole on a
+// button that may become the default but is not (the style keeps a pixel free around it).
+// Much cheaper to build than a style sheet on every button.
+class ButtonStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameDefaultButton) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    painter->save();
+    painter->setPen(kBlack);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButtonBevel || !button) {
+      QProxyStyle::drawControl(element, option, painter, widget);
+      return;
+    }
+    // The frame's pixel is kept free only where the frame is drawn.
+    QStyleOptionButton bevel = *button;
+    if (bevel.features & QStyleOptionButton::DefaultButton)
+      bevel.features |= QStyleOptionButton::AutoDefaultButton;
+    else
+      bevel.features &= ~QStyleOptionButton::AutoDefaultButton;
+    QProxyStyle::drawControl(element, &bevel, painter, widget);
+  }
+};
 
 // A window of the plain kind, the main window, is a frame to a screen reader, as an
 // application's main window is on every desktop; Qt would call it a mere client area
@@ -94,8 +131,10 @@ QFont LookFont(const QStringList& families, qreal points, bool bold) {
 QStyle* LookStyle() {
   static QPointer<QStyle> style;
   if (!style) {
-    style = QStyleFactory::create(QStringLiteral("Windows"));
-    if (style) style->setParent(QCoreApplication::instance());
+    if (QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"))) {
+      style = new ButtonStyle(windows);  // which owns it
+      style->setParent(QCoreApplication::instance());
+    }
   }
   return style;
 }
@@ -107,7 +146,6 @@ void BuildControls(std::span<const Control> controls) {
     w->setObjectName(QLatin1String(c.name));
     w->setGeometry(c.place);
     w->setFont(c.font);
-    // Before any style sheet, which then draws on top of this style.
     if (style) w->setStyle(style);
     QPalette palette = FixedPalette(w->palette());
     if (c.colour.isValid()) SetFace(w, palette, c.colour);

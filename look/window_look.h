@@ -45,8 +45,9 @@ struct Control {
 // Names, places and dresses each control in the shared style. Every control gets fixed
 // text colours that read on its fixed face or on the gradient under any colour scheme:
 // black text and caret, white on navy for a selection, dark grey when disabled. A button
-// is drawn raised in exactly its colour and sunken while pressed; it shows the focus with
-// a dotted line and, as a default button, a black border.
+// is drawn as on classic Windows: its face in exactly its colour, a raised 2-pixel edge,
+// sunken while pressed, a dotted line for the focus and, as a default button, a black
+// frame.
 void BuildControls(std::span<const Control> controls);
 
 }  // namespace zelvar

@@ -228,6 +228,71 @@ class MainWindowTest : public QObject {
                                            .arg(QFontInfo(w->font()).family())));
   }
 
+  // Each button as classic Windows draws it: the face in its colour inside a raised 2-pixel
+  // edge (white, then the face, above and left; grey, then dark grey, below and right), the
+  // edge turned while the button is pressed, and the focused button, which Enter presses,
+  // framed in black around the edge, with a dotted focus line on its face.
+  void buttonEdges_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("face");
+    QTest::newRow("Command1") << "Command1" << QColor(255, 0, 0);
+    QTest::newRow("Command2") << "Command2" << QColor(255, 255, 0);
+    QTest::newRow("Command3") << "Command3" << QColor(0, 255, 0);
+    QTest::newRow("Command4") << "Command4" << QColor(0, 255, 0);
+  }
+  void buttonEdges() {
+    QFETCH(QString, name);
+    QFETCH(QColor, face);
+    auto* button = window_->findChild<QPushButton*>(name);
+    QVERIFY(button);
+    const QColor white(255, 255, 255), grey(160, 160, 160), dark(105, 105, 105), black(0, 0, 0);
+    // The outer and the inner pixel of each side, in the middle of the side, `offset`
+    // pixels in from the button's rim: left, top, right, bottom.
+    auto edges = [](const QImage& image, int offset) {
+      const int w = image.width(), h = image.height(), o = offset;
+      QStringList sides;
+      for (QPoint at : {QPoint(o, h / 2), QPoint(o + 1, h / 2), QPoint(w / 2, o),
+                        QPoint(w / 2, o + 1), QPoint(w - 1 - o, h / 2), QPoint(w - 2 - o, h / 2),
+                        QPoint(w / 2, h - 1 - o), QPoint(w / 2, h - 2 - o)})
+        sides << image.pixelColor(at).name();
+      return sides.join(' ');
+    };
+    auto expect = [](const QList<QColor>& colours) {
+      QStringList names;
+      for (const QColor& c : colours) names << c.name();
+      return names.join(' ');
+    };
+
+    window_->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!button->hasFocus());
+    const QImage raised = button->grab().toImage();
+    QCOMPARE(edges(raised, 0), expect({white, face, white, face, dark, grey, dark, grey}));
+    QCOMPARE(raised.pixelColor(raised.width() / 2, 3), face);
+
+    button->setDown(true);
+    const QImage pressed = button->grab().toImage();
+    button->setDown(false);
+    QCOMPARE(edges(pressed, 0), expect({dark, grey, dark, grey, white, face, white, face}));
+
+    button->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    button->clearFocus();
+    // The black frame, then the same raised edge inside it.
+    const QStringList rim = edges(focused, 0).split(' ');
+    for (int side = 0; side < 8; side += 2) QCOMPARE(rim[side], QColor(black).name());
+    QCOMPARE(edges(focused, 1), expect({white, face, white, face, dark, grey, dark, grey}));
+    // The focus line: pixels off the face inside the edge where the unfocused button has
+    // its face, along at least a quarter of the face's rim.
+    int marked = 0;
+    const QRect inside = focused.rect().adjusted(3, 3, -4, -4);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x)
+        if (raised.pixelColor(x, y) == face && focused.pixelColor(x, y) != face) ++marked;
+    QVERIFY2(marked >= (inside.width() + inside.height()) / 2,
+             qPrintable(QString("%1 pixels marked").arg(marked)));
+  }
+
   // A full box shows at least 24 digits from its first one: the caret after the 24th digit
   // still lies within the box's text area while the box shows the text from its start.
   void fullBoxShowsTwentyFourDigits() {
