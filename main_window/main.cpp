@@ -28,13 +28,17 @@ namespace {
 // The longest text a box keeps from one change by the user.
 constexpr int kLimit = 50;
 
-// Tahoma where it is installed, as on Windows; elsewhere DejaVu Sans in its condensed cut,
-// which shows more digits in a box, else in its normal one. Wine's free Tahoma is not
-// among them: Qt draws its bold face no heavier than its regular one.
+// Tahoma on Windows; elsewhere DejaVu Sans in its condensed cut, which shows more digits in
+// a box, else in its normal one. Wine's free Tahoma is not among them, as Qt draws its bold
+// face no heavier than its regular one, and looking Tahoma up where it is not installed
+// costs the start a third of a millisecond.
 QFont BoldFont(qreal points) {
-  return LookFont({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                   QStringLiteral("DejaVu Sans")},
-                  points, true);
+#ifdef Q_OS_WIN
+  return LookFont({QStringLiteral("Tahoma")}, points, true);
+#else
+  return LookFont({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}, points,
+                  true);
+#endif
 }
 
 using namespace colours;
