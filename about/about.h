@@ -1,5 +1,7 @@
 #pragma once
 
+// The About box, a fixed modeless window of its own.
+
 #include <QDialog>
 
 class QLabel;

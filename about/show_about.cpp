@@ -1,3 +1,4 @@
+// Opening the About box, or bringing back the one that is open.
 #include "about/show_about.h"
 
 #include <QPointer>

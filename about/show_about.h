@@ -1,5 +1,7 @@
 #pragma once
 
+// Opening the About box, or bringing back the one that is open.
+
 class QWidget;
 
 namespace zelvar {

@@ -1,3 +1,4 @@
+// Zelvar's start: the command line, then the converter window and the About box it opens.
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>

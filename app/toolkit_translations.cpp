@@ -1,3 +1,4 @@
+// Qt's own texts in the user's language, from Debian's Qt translations.
 #include "app/toolkit_translations.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// Dither: the windows' yellow-to-red gradient, painted once onto their background.
 #include "look/dither.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Dither: the windows' yellow-to-red gradient, painted once onto their background.
+
 class QWidget;
 
 namespace zelvar {

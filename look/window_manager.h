@@ -1,5 +1,7 @@
 #pragma once
 
+// What the windows ask of the window manager: their place, the task bar, coming to the front.
+
 #include <QMargins>
 #include <functional>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Main, the converter window.
+
 #include <QString>
 #include <QWidget>
 #include <optional>

@@ -1,3 +1,4 @@
+// GMP as the independent reading of digit strings for the fuzz targets and the long session.
 #include "tests/fuzz/gmp_reference.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Registry keys and values that a test sets up and takes away again.
 #include "test_key.h"
 
 #include <gtest/gtest.h>
