@@ -1,6 +1,7 @@
 #pragma once
 
-// The number forms on the converter window's controls: Paste Number, the copy formats, the size tooltips.
+// The number forms on the converter window's controls: Paste Number, the copy formats and
+// the size tooltips.
 
 #include <QObject>
 #include <QPoint>

@@ -1,4 +1,5 @@
-// The engine's tests: its blocks, tables, conversions and cleaning, against GMP and tables of cases.
+// The engine's tests: its blocks, tables, conversions and cleaning, against GMP and tables
+// of cases.
 #include "engine/engine.h"
 
 #include <gmpxx.h>
