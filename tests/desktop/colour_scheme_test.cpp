@@ -18,6 +18,7 @@
 #include "about/show_about.h"
 #include "main_window/fault_report.h"
 #include "main_window/main.h"
+#include "tests/support/ink.h"
 
 namespace {
 
@@ -60,11 +61,7 @@ double Contrast(QRgb a, QRgb b) {
 double InkContrast(const QImage& image, const QRect& area) {
   double best = 1;
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    QMap<QRgb, int> count;
-    for (int x = area.left(); x <= area.right(); ++x) ++count[image.pixel(x, y)];
-    QRgb ground = count.firstKey();
-    for (auto it = count.cbegin(); it != count.cend(); ++it)
-      if (it.value() > count[ground]) ground = it.key();
+    const QRgb ground = zelvar::testing::RowGround(image, area, y);
     for (int x = area.left(); x <= area.right(); ++x)
       best = std::max(best, Contrast(image.pixel(x, y), ground));
   }

@@ -13,17 +13,23 @@
 
 namespace zelvar::testing {
 
+// The ground of row `y` of `area` in `image`: its most frequent colour (a face, the
+// selection, or a band of the gradient), on which the text stands.
+inline QRgb RowGround(const QImage& image, const QRect& area, int y) {
+  QMap<QRgb, int> count;
+  for (int x = area.left(); x <= area.right(); ++x) ++count[image.pixel(x, y)];
+  QRgb ground = count.firstKey();
+  for (auto it = count.cbegin(); it != count.cend(); ++it)
+    if (it.value() > count[ground]) ground = it.key();
+  return ground;
+}
+
 // The ink of dark text within `area` of `image`: for every pixel, how far it lies from its
-// row's ground (the row's most frequent colour: a face, or a band of the gradient) towards
-// black, from 0 for the ground itself to 1 for black, summed.
+// row's ground towards black, from 0 for the ground itself to 1 for black, summed.
 inline double Ink(const QImage& image, const QRect& area) {
   double ink = 0;
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    QMap<QRgb, int> count;
-    for (int x = area.left(); x <= area.right(); ++x) ++count[image.pixel(x, y)];
-    QRgb ground = count.firstKey();
-    for (auto it = count.cbegin(); it != count.cend(); ++it)
-      if (it.value() > count[ground]) ground = it.key();
+    const QRgb ground = RowGround(image, area, y);
     const int light = qRed(ground) + qGreen(ground) + qBlue(ground);
     if (light == 0) continue;
     for (int x = area.left(); x <= area.right(); ++x) {

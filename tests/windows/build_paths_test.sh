@@ -10,17 +10,7 @@ set -euo pipefail
 exe=$(realpath "$1")
 shift
 
-passed=0
-failed=0
-check() {  # what expected actual
-  if [ "$2" == "$3" ]; then
-    passed=$((passed + 1))
-    echo "ok: $1"
-  else
-    failed=$((failed + 1))
-    printf 'FAIL: %s\n  expected: %q\n  got:      %q\n' "$1" "$2" "$3"
-  fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-paths.XXXXXX")
 pid=
@@ -70,5 +60,4 @@ for path in "$@"; do
     "$(grep -F -i -e "$logged\\\\" -e "$logged\"" "$work/program.log" | head -n 3)"
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done

@@ -11,17 +11,7 @@ version=$2
 qt=$3
 name="zelvar-$version-win64"
 
-passed=0
-failed=0
-check() {  # what expected actual
-  if [ "$2" == "$3" ]; then
-    passed=$((passed + 1))
-    echo "ok: $1"
-  else
-    failed=$((failed + 1))
-    printf 'FAIL: %s\n  expected: %q\n  got:      %q\n' "$1" "$2" "$3"
-  fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 at_most() {  # what limit value
   if [ "$3" -le "$2" ]; then
     passed=$((passed + 1))
@@ -107,5 +97,4 @@ check "manifest: the program's version" "$version" \
 at_most "zelvar.exe" 10000000 "$(stat -c %s "$dir/zelvar.exe")"
 at_most "the zip" 5000000 "$(stat -c %s "$zip")"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done

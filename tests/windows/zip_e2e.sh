@@ -14,17 +14,7 @@ shots=$3
 version=$4
 mkdir -p "$shots"
 
-passed=0
-failed=0
-check() {  # what expected actual
-  if [ "$2" == "$3" ]; then
-    passed=$((passed + 1))
-    echo "ok: $1"
-  else
-    failed=$((failed + 1))
-    printf 'FAIL: %s\n  expected: %q\n  got:      %q\n' "$1" "$2" "$3"
-  fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
@@ -231,5 +221,4 @@ if [ -n "${ZELVAR_E2E_PLANTED:-}" ]; then
   check "no planted DLL loaded" "" "$(planted_loaded)"
 fi
 
-echo "zelvar.exe under Wine: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done "zelvar.exe under Wine"
