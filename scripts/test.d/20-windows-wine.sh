@@ -47,36 +47,20 @@ cmp "$zip.sha256" "$second/$zip.sha256"
 echo "ok: a second build at another path gives the same zip ($(cut -c 1-16 "$zip.sha256")...)"
 rm -rf "$second" "$second.log"
 
-WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-wine.XXXXXX")
-export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko: nothing here needs them, and Wine would ask to install them. No menu
-# entries on this machine for what the prefix installs.
-export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
 . tests/support/xvfb.sh
+. tests/support/wine_prefix.sh
 stop() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
+  wine_prefix_stop
   xvfb_stop
-  rm -rf "$WINEPREFIX"
 }
 trap stop EXIT
 
 xvfb_start --no-trap 1024x768x24
-
-# A persistent server, and one first call that boots the prefix. Its output goes to
-# /dev/null: Wine's background services inherit it and would hold ctest's pipe open.
-wineserver -p </dev/null >/dev/null 2>&1
-wine cmd /c exit </dev/null >/dev/null 2>&1
-# Windows placed by the program itself with Wine's frame, as on Windows; a window that a
-# window manager would map costs about 2 s each time it is hidden.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+wine_prefix_start
 # Qt writes a program's messages, and Qt Test its results, to the debugger unless told
 # that stderr is read: a program under Wine has no console. Wine passes no QT_* variable
 # from the environment, so the prefix's own environment holds it.
 wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f </dev/null >/dev/null 2>&1
-# Wine's own fonts among the system's, as Windows has them: Tahoma, and the Marlett
-# glyphs of the title-bar buttons. This Wine does not find them in its data folder.
-cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 echo "Wine prefix ready after $((SECONDS - start)) s"
 
 cmake -G Ninja -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
