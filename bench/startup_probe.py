@@ -9,11 +9,12 @@ process to the MapNotify of its top-level window (under a window manager, of the
 it maps around the program's window), the time until the program's window shows painted
 pixels (the server's own background is black), and the resident set size one second
 after the start. Prints every run, then the medians, and the ratios of every program to
-the first one (of the medians, and the median of the rounds' own ratios).
+the first one (of the medians, and the median of the rounds' own ratios with a 95% interval).
 """
 
 import argparse
 import os
+import random
 import select
 import statistics
 import subprocess
@@ -102,6 +103,17 @@ def run_once(d, root, program, env):
     return (mapped - start) * 1000.0, (shown - start) * 1000.0, rss / 1024.0
 
 
+def interval(ratios, resamples=4000):
+    """A 95% interval for the median of the rounds' ratios, from resampling the rounds (a
+    fixed seed, so the same runs always give the same interval). Each run varies by some
+    per cent on a shared machine, so a few rounds cannot tell apart ratios a few per cent
+    apart; the interval says how far the median can be trusted."""
+    draw = random.Random(1)
+    medians = sorted(statistics.median(draw.choices(ratios, k=len(ratios)))
+                     for _ in range(resamples))
+    return medians[int(resamples * 0.025)], medians[int(resamples * 0.975) - 1]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--display", required=True)
@@ -140,10 +152,13 @@ def main():
         m = medians[name]
         # Each round's own ratio too: a round's runs follow each other closely, so a change in
         # the machine's load between rounds weighs less in their median.
-        paired = statistics.median(r[0] / b[0] for r, b in zip(results[name], results[base_name]))
+        ratios = [r[0] / b[0] for r, b in zip(results[name], results[base_name])]
+        paired = statistics.median(ratios)
+        low, high = interval(ratios)
         print(f"  {name} / {base_name}: mapped x{m[0] / base[0]:.2f} (median of the rounds'"
-              f" ratios x{paired:.2f}), painted x{m[1] / base[1]:.2f},"
-              f" RSS x{m[2] / base[2]:.2f} ({m[2] - base[2]:+.1f} MB)")
+              f" ratios x{paired:.2f}, 95% interval x{low:.2f} to x{high:.2f}),"
+              f" painted x{m[1] / base[1]:.2f}, RSS x{m[2] / base[2]:.2f}"
+              f" ({m[2] - base[2]:+.1f} MB)")
     return 0
 
 

@@ -121,8 +121,10 @@ QFont LookFont(const QStringList& families, qreal points, bool bold) {
   QFont font;
   font.setFamilies(families);
   // Digits and Latin letters need no complex shaping; skipping it makes laying out the
-  // boxes' text on every keystroke much cheaper.
-  font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
+  // boxes' text on every keystroke much cheaper. Nor do they need other fonts for missing
+  // characters: a font's first use then spares the start a search for them.
+  font.setStyleHint(QFont::SansSerif,
+                    QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;

@@ -23,7 +23,8 @@ inline constexpr int kTwipsPerPixel = 15;
 // A rectangle given in twips, in logical pixels.
 QRect Twips(int left, int top, int width, int height);
 
-// The first of `families` that is installed, else any sans-serif, at `points`.
+// The first of `families` that is installed, else any sans-serif, at `points`. For texts of
+// ASCII letters, digits and signs only: it draws no character from other fonts.
 QFont LookFont(const QStringList& families, qreal points, bool bold);
 
 // The style that paints the controls of both windows in their own colours on every system,

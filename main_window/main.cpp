@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,10 +53,22 @@ Main::Main(FaultReport& report, QWidget* parent)
       report_(report) {
   setWindowTitle(QString::fromUtf8(version::kTitle));
   setFixedSize(Twips(0, 0, 5490, 855).size());
+  // The boxes' font, for the controls to inherit as they are made.
+  setFont(BoldFont(8.25));
 
   // Created in tab order, so the focus chain needs no reordering afterwards.
-  TextDec = new QLineEdit(this);
-  TextHex = new QLineEdit(this);
+  {
+    // A new box lays its empty text out at once, first in the application's font and then
+    // in its own, and each font's first use costs the start about a millisecond: the boxes
+    // are made while the application's font is theirs, and it is then put back. From then
+    // on Qt keeps that font where the desktop's font changes; the controls have their own,
+    // so only tooltips and the About box's description would have followed.
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(font());
+    TextDec = new QLineEdit(this);
+    TextHex = new QLineEdit(this);
+    QGuiApplication::setFont(applicationFont);
+  }
   Command1 = new QPushButton(QStringLiteral("Copy"), this);
   Command3 = new QPushButton(QStringLiteral("About"), this);
   Command2 = new QPushButton(QStringLiteral("Copy"), this);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -137,6 +138,19 @@ class MainWindowTest : public QObject {
              "the window opens centred");
   }
 
+  // The window's bold font stays its own: the application's font is still the desktop's,
+  // for menus, tooltips and the About box's description, in a new font too.
+  void applicationFontKept() {
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    zelvar::Main another(*report_);
+    for (const QFont& font : {QGuiApplication::font(), QFont(), QApplication::font("QMenu"),
+                              QApplication::font("QTipLabel")}) {
+      QCOMPARE(font, desktop);
+      QCOMPARE(QFontInfo(font).bold(), QFontInfo(desktop).bold());
+    }
+    QVERIFY(QFontInfo(Dec()->font()).bold());
+  }
+
   void layout_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
@@ -179,6 +193,11 @@ class MainWindowTest : public QObject {
     QVERIFY2(font.family() == "Tahoma" || font.family() == "DejaVu Sans Condensed" ||
                  font.family() == "DejaVu Sans",
              qPrintable(font.family()));
+    // The controls draw from their own font alone, with no other for a missing character:
+    // it holds every character they show (a box, the digits of either base).
+    const QFontMetrics metrics(w->font());
+    for (QChar c : caption.isEmpty() ? QStringLiteral("0123456789ABCDEF") : caption)
+      QVERIFY2(metrics.inFont(c), qPrintable(QString("%1 lacks '%2'").arg(font.family(), c)));
     QCOMPARE(w->accessibleName(), accessibleName);
     if (auto* label = qobject_cast<QLabel*>(w)) {
       QCOMPARE(label->text(), caption);
