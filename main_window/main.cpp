@@ -60,8 +60,8 @@ Main::Main(FaultReport& report, QWidget* parent)
   {
     // A new box lays its empty text out at once, first in the application's font and then
     // in its own, and each font's first use costs the start about a millisecond: the boxes
-    // are made while the application's font is theirs, and it is then put back. From then
-    // on Qt keeps that font where the desktop's font changes; the controls have their own,
+    // are made while the application's font is theirs, and it is then put back. Qt then
+    // keeps that font even where the desktop's font changes; the controls have their own,
     // so only tooltips and the About box's description would have followed.
     const QFont applicationFont = QGuiApplication::font();
     QGuiApplication::setFont(font());

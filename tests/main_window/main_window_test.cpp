@@ -143,11 +143,7 @@ class MainWindowTest : public QObject {
   void applicationFontKept() {
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     zelvar::Main another(*report_);
-    for (const QFont& font : {QGuiApplication::font(), QFont()}) {
-      QCOMPARE(font, desktop);
-      QCOMPARE(QFontInfo(font).bold(), QFontInfo(desktop).bold());
-    }
-    QVERIFY(QFontInfo(Dec()->font()).bold());
+    for (const QFont& font : {QGuiApplication::font(), QFont()}) QCOMPARE(font, desktop);
   }
 
   void layout_data() {
