@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "number_forms/number_forms.h"
 #include "version/version.h"
 
 namespace zelvar {
@@ -29,6 +28,14 @@ void ToClipboard(const std::string& text) {
 }
 
 }  // namespace
+
+PastedNumber ReadPastedText(const QString& text, NumberBase base) {
+  // Measured before it is converted: no copy of a clipboard that cannot hold a number. A
+  // character takes at least one byte of UTF-8, so the number forms refuse the same texts.
+  return static_cast<std::size_t>(text.size()) > kLongestPastedText
+             ? RefuseLongText()
+             : ParsePastedNumber(text.toStdString(), base);
+}
 
 NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton& command1,
                              QPushButton& command2, QObject* parent)
@@ -51,12 +58,7 @@ NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton
 
 void NumberFormsUi::PasteNumber(QLineEdit& box) {
   const NumberBase base = &box == &TextHex ? NumberBase::Hex : NumberBase::Dec;
-  const QString text = QGuiApplication::clipboard()->text();
-  // Measured before it is converted: no copy of a clipboard that cannot hold a number. A
-  // character takes at least one byte of UTF-8, so the number forms refuse the same texts.
-  const PastedNumber number = static_cast<std::size_t>(text.size()) > kLongestPastedText
-                                  ? RefuseLongText()
-                                  : ParsePastedNumber(text.toStdString(), base);
+  const PastedNumber number = ReadPastedText(QGuiApplication::clipboard()->text(), base);
   if (!number.Accepted()) {
     QMessageBox refusal(QMessageBox::Warning, QString::fromUtf8(version::kTitle),
                         QString::fromStdString(number.Refusal), QMessageBox::Ok, box.window());

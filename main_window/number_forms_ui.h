@@ -6,10 +6,18 @@
 #include <QObject>
 #include <QPoint>
 
+#include "number_forms/number_forms.h"
+
+class QString;
+
 class QLineEdit;
 class QPushButton;
 
 namespace zelvar {
+
+// ReadPastedText: what Paste Number makes of text for a box of base: its digits, or the
+// refusal it shows. A text too long to hold a number is refused before it is converted.
+PastedNumber ReadPastedText(const QString& text, NumberBase base);
 
 // NumberFormsUi: the number forms on the converter window's controls, added beside what
 // the window itself does. Each box gets "Paste Number" in its context menu and under
