@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "version/commit.h"
+
 namespace zelvar {
 
 namespace {
@@ -138,11 +140,15 @@ int AnswerCommandLine(const CommandLine& line, QCoreApplication& app) {
       // the program.
       parser.process(app);
       return 0;
-    case CommandLine::Request::Version:
-      ShowCommandLineText(QCoreApplication::applicationName() + QLatin1Char(' ') +
-                              QCoreApplication::applicationVersion() + QLatin1Char('\n'),
-                          false);
+    case CommandLine::Request::Version: {
+      // With the commit, where the build knew it: two builds of one version can differ.
+      QString text = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                     QCoreApplication::applicationVersion();
+      if (version::kShortCommit[0] != '\0')
+        text += QStringLiteral(" (%1)").arg(QLatin1String(version::kShortCommit));
+      ShowCommandLineText(text + QLatin1Char('\n'), false);
       return 0;
+    }
     case CommandLine::Request::Refusal:
       break;
   }

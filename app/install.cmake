@@ -8,7 +8,7 @@ set(ZELVAR_APP_ID "io.github.zelvar.Zelvar")
 
 # Packaging. The four-part project version is the package version.
 set(CPACK_PACKAGE_NAME "zelvar")
-set(CPACK_PACKAGE_VENDOR "Zelvar developers")
+set(CPACK_PACKAGE_VENDOR "${ZELVAR_COPYRIGHT_HOLDER}")
 set(CPACK_PACKAGE_CONTACT "Zelvar developers <zelvar@example.org>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY

@@ -3,9 +3,20 @@
 # with no display to open a window on, every unknown option and argument is refused
 # before the window opens, Qt's own options reach Qt, and the manual page names exactly
 # the options that --help lists.
-# Usage: command_line_test.sh ZELVAR MANUAL_PAGE "TITLE VERSION"
+# Usage: command_line_test.sh ZELVAR MANUAL_PAGE "TITLE VERSION" SOURCE_DIR
 set -uo pipefail
-zelvar=$1 manual=$2 expected_version=$3
+zelvar=$1 manual=$2 expected_version=$3 source=$4
+# --version names the commit the program was built from, as git tells it here: seven hex
+# digits, "-dirty" when files differ from it; a tree without git names its COMMIT file's.
+if [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$source" && pwd -P)" ]; then
+  commit=$(git -C "$source" rev-parse HEAD | cut -c 1-7)
+  [ -z "$(git -C "$source" status --porcelain)" ] || commit+=-dirty
+elif [ -f "$source/COMMIT" ]; then
+  commit=$(sed 's/^\([0-9a-f]\{7\}\)[0-9a-f]*/\1/;q' "$source/COMMIT")
+else
+  commit=
+fi
+[ -z "$commit" ] || expected_version+=" ($commit)"
 failures=0
 fail() {
   echo "FAIL: $*" >&2

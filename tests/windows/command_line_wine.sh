@@ -3,11 +3,12 @@
 # and --help print, to a redirected output and to the prompt's console, an unknown option
 # or an argument that is not one is refused on standard error with status 1, and none of
 # them opens a window. The caller provides a booted Wine prefix ($WINEPREFIX).
-# Usage: command_line_wine.sh ZIP   (zelvar-<version>-win64.zip)
+# Usage: command_line_wine.sh ZIP [COMMIT]   (zelvar-<version>-win64.zip; the commit's
+#   seven hex digits that --version names after the version, if any)
 set -uo pipefail
 zip=$(realpath "$1")
 version=${zip##*/zelvar-}
-expected="Zelvar ${version%-win64.zip}"
+expected="Zelvar ${version%-win64.zip}${2:+ ($2)}"
 failures=0
 fail() {
   echo "FAIL: $*" >&2
