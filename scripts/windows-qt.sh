@@ -68,7 +68,12 @@ _windows_qt_cflags='-ffunction-sections -fdata-sections -ffile-prefix-map=@WORK@
 # defines QToolBar's old members whether or not toolbars are built, the common style's
 # private header uses QHash that only the left-out headers brought in (later Qt versions
 # have both mends), and Qt Core's configuration requires PCRE2 even where regular
-# expressions, its only user, are off.
+# expressions, its only user, are off. WINDOWS_QT_MENDS says the same for the zip's read-me.
+WINDOWS_QT_MENDS=(
+  "src/widgets/compat/removed_api.cpp: QToolBar's old members only where toolbars are built"
+  "src/widgets/styles/qcommonstyle_p.h: includes QtCore/qhash.h, which it uses"
+  "src/corelib/configure.cmake: PCRE2 no longer required (regular expressions are off)"
+)
 _windows_qt_patch() {
   perl -0pi -e 's/\n#include "qtoolbar.h"\n/\n#if QT_CONFIG(toolbar)\n#include "qtoolbar.h"\n/;
     s/\n#include "qmenubar.h"\n/\n#endif\n\n#include "qmenubar.h"\n/' \

@@ -46,7 +46,7 @@ QImage FirstPicture() {
 
 QIcon AppIcon() {
   QIcon icon(kPicture);
-  for (int size : {16, 24, 48, 64, 128, 256})
+  for (int size : {16, 20, 24, 40, 48, 64, 128, 256})
     icon.addFile(QStringLiteral(":/zelvar/zelvar-%1.png").arg(size), QSize(size, size));
   return icon;
 }

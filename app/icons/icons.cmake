@@ -11,7 +11,7 @@ add_library(zelvar_icons OBJECT "${CMAKE_CURRENT_LIST_DIR}/app_icon.h"
 target_include_directories(zelvar_icons PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(zelvar_icons PUBLIC Qt6::Gui PRIVATE zelvar_warnings)
 set(_zelvar_icon_files "${CMAKE_CURRENT_LIST_DIR}/zelvar.png" "${CMAKE_CURRENT_LIST_DIR}/zelvar.svg")
-foreach(size 16 24 48 64 128 256)
+foreach(size 16 20 24 40 48 64 128 256)
   list(APPEND _zelvar_icon_files "${CMAKE_CURRENT_LIST_DIR}/zelvar-${size}.png")
 endforeach()
 qt_add_resources(zelvar_icons zelvar_icons

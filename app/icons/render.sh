@@ -5,7 +5,9 @@
 #   zelvar_32_pixels.h the same picture compiled in, for the first frame: no image
 #                      decoder (nor the plugins Qt's reader loads) before the window shows
 #   zelvar-SIZE.png    the window icon's other sizes, 16 to 256 pixels, full colour
-#   zelvar.ico         16, 32, 48 and 256 pixels, for the Windows executable
+#   zelvar.ico         16, 20, 24, 32, 40, 48, 64 and 256 pixels, for the Windows
+#                      executable: Windows' small and large icons at 100 % to 200 %,
+#                      without a neighbour scaled
 set -euo pipefail
 cd "$(dirname "$0")"
 . ../../scripts/deps.sh
@@ -13,15 +15,16 @@ need_packages "${ICON_PACKAGES[@]}" python3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-for size in 16 24 32 48 64 128 256; do
+for size in 16 20 24 32 40 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" zelvar.svg -o "$tmp/$size.png"
 done
 # The 32-pixel rendering has far fewer than 256 colours, so the palette is exact.
 pngquant --nofs --speed 1 --strip --force --output zelvar.png 256 "$tmp/32.png"
-for size in 16 24 48 64 128 256; do
+for size in 16 20 24 40 48 64 128 256; do
   convert "$tmp/$size.png" -strip "PNG32:zelvar-$size.png"
 done
-convert "$tmp/16.png" "$tmp/32.png" "$tmp/48.png" "$tmp/256.png" zelvar.ico
+# Full colour with alpha at every size (the 256-pixel one stored as PNG).
+convert "$tmp"/{16,20,24,32,40,48,64,256}.png zelvar.ico
 convert zelvar.png -depth 8 rgba:- | python3 -c '
 import sys
 raw = sys.stdin.buffer.read()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Zelvar for 64-bit Windows, tested under Wine: builds the zip (scripts/build-windows),
-# checks what it holds (tests/windows/release_zip_test.sh) and that a second build from a
-# copy of the checkout at another path gives the same bytes, cross-builds the tests with
+# Zelvar for 64-bit Windows, tested under Wine: builds the zip and the source archive
+# (scripts/build-windows), checks what they hold (tests/windows/release_zip_test.sh) and
+# that a second build from the source archive, unpacked at another path without git,
+# gives the same bytes of both, cross-builds the tests with
 # the same static Qt and runs them in a fresh Wine prefix on a private X server (the
 # Qt-free tests, then the main window and About box tests through Qt's windows
 # platform), uses zelvar.exe from the zip as a person would (tests/windows/zip_e2e.sh,
@@ -28,14 +29,23 @@ windows_qt
 . build-windows/build/release.env
 zip="build-windows/zelvar-$VERSION-win64.zip"
 echo "zip ready after $((SECONDS - start)) s: $zip ($(stat -c %s "$zip") bytes)"
-bash tests/windows/release_zip_test.sh "$zip" "$VERSION" "$WINDOWS_QT"
+# The commit that the zip must name, as git gives it here ("-dirty": changes not committed).
+commit=$(git rev-parse HEAD)
+[ -z "$(git status --porcelain)" ] || commit+=-dirty
+bash tests/windows/release_zip_test.sh "$zip" "$VERSION" "$WINDOWS_QT" build-windows/build "$commit"
 
-# The same bytes from another build: the checkout's files copied to another path, built
-# there from nothing.
+# The same bytes from another build: the source archive unpacked at another path, where
+# there is no git, built there from nothing.
 second=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-second.XXXXXX")
-git ls-files -z --cached --others --exclude-standard |
-  tar --null -T - -cf - | tar -xf - -C "$second"
+source_archive="build-windows/zelvar-$VERSION-src.tar.xz"
+tar -xJf "$source_archive" -C "$second" --strip-components=1
 (cd "$second" && ./scripts/build-windows >"$second.log" 2>&1) || { cat "$second.log"; exit 1; }
+if ! cmp "$source_archive" "$second/$source_archive"; then
+  diff <(tar -tvJf "$source_archive") <(tar -tvJf "$second/$source_archive") || true
+  echo "A second build from $second gives another source archive" >&2
+  exit 1
+fi
+cmp "$source_archive.sha256" "$second/$source_archive.sha256"
 if ! cmp "$zip" "$second/$zip"; then
   mkdir -p "$second/a" "$second/b"
   (cd "$second/a" && unzip -q "$OLDPWD/$zip") && (cd "$second/b" && unzip -q "../$zip")
@@ -44,7 +54,8 @@ if ! cmp "$zip" "$second/$zip"; then
   exit 1
 fi
 cmp "$zip.sha256" "$second/$zip.sha256"
-echo "ok: a second build at another path gives the same zip ($(cut -c 1-16 "$zip.sha256")...)"
+echo "ok: a second build from the source archive gives the same zip ($(cut -c 1-16 "$zip.sha256")...)" \
+  "and source archive ($(cut -c 1-16 "$source_archive.sha256")...)"
 rm -rf "$second" "$second.log"
 
 . tests/support/xvfb.sh
@@ -74,7 +85,7 @@ probe=$(find "$build" -name started_probe.exe | head -n 1)
 # The e2e test, with DLLs planted where zelvar.exe must not load them from.
 timeout 600 bash tests/windows/planted_dll_test.sh "$zip" "$probe" "$build/e2e" \
   "$(find "$build" -name planted_dll.dll | head -n 1)" "$VERSION"
-timeout 600 bash tests/windows/command_line_wine.sh "$zip"
+timeout 600 bash tests/windows/command_line_wine.sh "$zip" "${commit:0:7}${commit#"${commit%-dirty}"}"
 
 # The program from the zip, against this machine's home, the Qt cache and the checkout.
 unzip -o -q -j -d "$build/paths" "$zip" "zelvar-$VERSION-win64/zelvar.exe"

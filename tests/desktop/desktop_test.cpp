@@ -153,7 +153,7 @@ void DesktopTest::scalableIconIsCompiledIn() {
 void DesktopTest::windowIconHasEverySize_data() {
   QTest::addColumn<int>("size");
   QTest::addColumn<QString>("picture");
-  for (int size : {16, 24, 48, 64, 128, 256})
+  for (int size : {16, 20, 24, 40, 48, 64, 128, 256})
     QTest::addRow("%d px", size) << size << QStringLiteral(":/zelvar/zelvar-%1.png").arg(size);
   // The picture of at most 256 colours stays the 32-pixel one.
   QTest::newRow("32 px") << 32 << QStringLiteral(":/zelvar/zelvar.png");
