@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Packaging stage: a Release build installed into a scratch folder, the menu entry and
-# the AppStream metadata checked with their validators, the Debian package built, its
-# control data and the program's hardening read and lintian run over it, a second build
-# from a copy of the checkout at another path compared with it byte for byte, a packager's
-# flags from dpkg-buildflags checked to reach the compiler as given, then the package
-# installed, started and removed again.
+# the AppStream metadata checked with their validators (both AppStream tools) and composed
+# into a catalog as a software centre's would be, the copyright file read, the Debian
+# package built, its control data and the program's hardening read and lintian run over
+# it, a second build from the source archive unpacked at another path compared with it
+# byte for byte, a packager's flags from dpkg-buildflags checked to reach the compiler as
+# given, then the package installed, started and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/deps.sh
-need_packages desktop-file-utils appstream dpkg-dev file lintian binutils git
+need_packages desktop-file-utils appstream appstream-util appstream-compose libxml2-utils \
+  dpkg-dev file lintian binutils git xz-utils
 
 build="${ZELVAR_BUILD:-build}-pkg"
 app_id=io.github.zelvar.Zelvar
@@ -74,13 +76,48 @@ done
 desktop-file-validate "$root/share/applications/zelvar.desktop"
 grep -qx 'Categories=Utility;' "$root/share/applications/zelvar.desktop" ||
   fail "the menu entry is not in the Utility category"
-appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml"
-grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml" ||
+metainfo="$root/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo"
+appstream-util validate-relax --nonet "$metainfo"
+metainfo_xpath() { xmllint --xpath "$1" "$metainfo" 2>/dev/null || true; }
+[ "$(metainfo_xpath "count(//release[@version='$version'])")" = 1 ] ||
   fail "the AppStream metadata does not name the release $version"
-grep -q "<name>$title</name>" "$root/share/metainfo/$app_id.metainfo.xml" ||
+[ "$(metainfo_xpath "count(//release[@version='$version']/description/*)")" -gt 0 ] ||
+  fail "the AppStream metadata's release $version has no description"
+[ "$(metainfo_xpath "string(/component/name)")" = "$title" ] ||
   fail "the AppStream metadata does not name $title"
-head -n 1 "$root/share/doc/zelvar/copyright" | grep -q '^Format: https\?://' ||
+# The same keywords, in the same order, as the menu entry's.
+entry_keywords=$(sed -n 's/^Keywords=//p' "$root/share/applications/zelvar.desktop" | tr ';' '\n' |
+  sed '/^$/d')
+metainfo_keywords=$(metainfo_xpath '//keywords/keyword' | sed 's/<[^>]*>/\n/g' | sed '/^$/d')
+[ -n "$entry_keywords" ] && [ "$entry_keywords" = "$metainfo_keywords" ] ||
+  fail "the keywords differ: menu entry [$(echo $entry_keywords)], metadata [$(echo $metainfo_keywords)]"
+# The catalog that a software centre shows, composed from the install tree: the component
+# with its icon, found through the menu entry in the hicolor theme.
+catalog="$stage/catalog"
+appstreamcli compose --no-net --prefix=/usr --origin=zelvar --result-root="$catalog" "$stage" >/dev/null ||
+  fail "appstreamcli compose fails on the install tree"
+composed=$(zcat "$catalog/usr/share/swcatalog/xml/zelvar.xml.gz")
+grep -q "<id>$app_id</id>" <<<"$composed" || fail "the composed catalog lacks $app_id: $composed"
+grep -q '<icon type="cached" width="64" height="64">' <<<"$composed" ||
+  fail "the composed catalog has no 64-pixel icon for $app_id: $composed"
+grep -q 'PNG image data, 64 x 64' <<<"$(file -b "$catalog/usr/share/swcatalog/icons/zelvar/64x64/$app_id.png")" ||
+  fail "the composed catalog's 64-pixel icon is not a 64 x 64 PNG"
+
+copyright="$root/share/doc/zelvar/copyright"
+head -n 1 "$copyright" | grep -q '^Format: https\?://' ||
   fail "the copyright file does not name its machine-readable format"
+# Its paragraphs: the holder that the Windows version resource names too (release.env),
+# and the metadata's own licence, CC0-1.0, with its text.
+paragraph() { awk -v RS= -v want="$1" 'index($0, want) == 1' "$copyright"; }
+holder=$(. "$build/release.env" && echo "$COPYRIGHT_YEARS $COPYRIGHT_HOLDER")
+grep -qx "Copyright: $holder" <<<"$(paragraph 'Files: *')" ||
+  fail "the copyright file's Files: * paragraph does not name '$holder'"
+metainfo_paragraph=$(paragraph "Files: app/desktop/$app_id.metainfo.xml.in")
+grep -qx 'License: CC0-1.0' <<<"$metainfo_paragraph" ||
+  fail "the copyright file has no CC0-1.0 paragraph for the AppStream metadata"
+grep -q 'CC0 1.0 Universal' <<<"$(paragraph 'License: CC0-1.0')" ||
+  fail "the copyright file lacks the CC0-1.0 licence paragraph"
 zcat "$root/share/doc/zelvar/changelog.gz" >"$stage/changelog"
 [ "$(dpkg-parsechangelog -l "$stage/changelog" -S Version)" = "$version" ] ||
   fail "the changelog's latest entry is not for $version"
@@ -144,14 +181,14 @@ if grep -Eq 'hardening-no-|binary-has-unneeded-section' <<<"$report"; then
   fail "lintian finds the program not hardened or not fully stripped"
 fi
 
-echo "-- the same package from another clone"
-# A second clone at another path: the checkout's files as they are (uncommitted changes
-# count), with new times as a fresh clone has them, built the same way.
+echo "-- the same package from the source archive"
+# The source archive of the checkout's files as they are (uncommitted changes count, and
+# name the commit "-dirty"), unpacked at another path, where there is no git, with new
+# times as a fresh copy has them, built the same way: the program names the same commit.
 clone="$stage/elsewhere/zelvar-second-clone"
 mkdir -p "$clone"
-git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done |
-  tar --null -T - -cf - | tar -xmf - -C "$clone"
+./scripts/source-archive "$build/release.env" "$stage/archive" >/dev/null
+tar -xmJf "$stage/archive/zelvar-$version-src.tar.xz" -C "$clone" --strip-components=1
 release_build "$clone" "$clone/build" >/dev/null
 (cd "$clone/build" && "${no_flags[@]}" cpack -G DEB >/dev/null)
 second=$(ls "$clone"/build/zelvar_"$version"_*.deb)
@@ -206,9 +243,12 @@ fi
 "${apt[@]}" install -y -qq --no-install-recommends "$deb"
 installed=1
 [ -x /usr/bin/zelvar ] || fail "/usr/bin/zelvar is missing after the install"
+# The version and the commit as git gives it here: seven hex digits, "-dirty" with changes.
+commit=$(git rev-parse HEAD | cut -c 1-7)
+[ -z "$(git status --porcelain)" ] || commit+=-dirty
 installed_version=$(env -u DISPLAY LC_ALL=C.UTF-8 timeout 20 /usr/bin/zelvar --version)
-[ "$installed_version" = "$title $version" ] ||
-  fail "the installed zelvar --version says '$installed_version', not '$title $version'"
+[ "$installed_version" = "$title $version ($commit)" ] ||
+  fail "the installed zelvar --version says '$installed_version', not '$title $version ($commit)'"
 
 # Start it the way the menu does: the entry's Exec command, without field codes.
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/zelvar.desktop | head -n 1)
