@@ -78,7 +78,7 @@ void DesktopTest::initTestCase() {
                .convertToFormat(QImage::Format_ARGB32_Premultiplied));
   main->show();
   QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-  QTRY_COMPARE(QApplication::windowIcon().availableSizes().size(), 7);
+  QTRY_COMPARE(QApplication::windowIcon().availableSizes().size(), 9);
   zelvar::ShowAbout(main.get());
   QTRY_VERIFY(OpenAboutBox() != nullptr);
   about = OpenAboutBox();

@@ -43,7 +43,7 @@ trap finish EXIT
 (cd "$work" && cmake -E tar xf "$zip")
 dir="$work/zelvar-$version-win64"
 check "zip contents" "zelvar-$version-win64" "$(cd "$work" && echo *)"
-check "zip folder" "LICENSE-LGPL-3.0.txt LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt zelvar.exe" \
+check "zip folder" "LICENSE-GPL-2.0.txt LICENSE-LGPL-2.0.txt LICENSE-LGPL-2.1.txt LICENSE-LGPL-3.0.txt LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt zelvar.exe" \
   "$(cd "$dir" && echo *)"
 exe="$dir/zelvar.exe"
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
