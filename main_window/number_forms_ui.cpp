@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <utility>
 
 #include "version/version.h"
 
@@ -113,6 +114,16 @@ void NumberFormsUi::ShowCopyMenu(QPushButton& button, const QPoint& pos) {
   });
   connect(menu->addAction(QStringLiteral("Copy both")), &QAction::triggered, this,
           [this] { ToClipboard(CopyBoth(Text(TextDec), Text(TextHex))); });
+  if (hex) {
+    const std::pair<const char*, std::string (*)(const std::string&)> hexForms[] = {
+        {"Copy lower case", CopyLowerCase},
+        {"Copy whole bytes", CopyWholeBytes},
+        {"Copy binary", CopyBinary},
+    };
+    for (const auto& [name, form] : hexForms)
+      connect(menu->addAction(QString::fromLatin1(name)), &QAction::triggered, this,
+              [this, form] { ToClipboard(form(Text(TextHex))); });
+  }
   menu->popup(button.mapToGlobal(pos));
 }
 

@@ -430,6 +430,52 @@ void NumberFormsWindowTest::copyMenu_data() {
                              << "0x" + kHex50;
   QTest::newRow("50 hex grouped") << kHex50 << "Command2"
                                   << "Copy grouped" << groupedHex50;
+  // lower case, whole bytes and binary: empty as the plain copy, odd and even digit
+  // counts, and fifty digits (200 bits)
+  QTest::newRow("empty hex lower case") << ""
+                                        << "Command2"
+                                        << "Copy lower case"
+                                        << "";
+  QTest::newRow("empty hex whole bytes") << ""
+                                         << "Command2"
+                                         << "Copy whole bytes"
+                                         << "";
+  QTest::newRow("empty hex binary") << ""
+                                    << "Command2"
+                                    << "Copy binary"
+                                    << "";
+  QTest::newRow("fff lower case") << "fff"
+                                  << "Command2"
+                                  << "Copy lower case"
+                                  << "fff";
+  QTest::newRow("fff whole bytes") << "fff"
+                                   << "Command2"
+                                   << "Copy whole bytes"
+                                   << "0FFF";
+  QTest::newRow("fff binary") << "fff"
+                              << "Command2"
+                              << "Copy binary"
+                              << "111111111111";
+  QTest::newRow("3E8 binary") << "3E8"
+                              << "Command2"
+                              << "Copy binary"
+                              << "1111101000";
+  QTest::newRow("DEADBEEF whole bytes") << "DEADBEEF"
+                                        << "Command2"
+                                        << "Copy whole bytes"
+                                        << "DEADBEEF";
+  QTest::newRow("50 hex lower case") << kHex50 << "Command2"
+                                     << "Copy lower case" << QString(50, QLatin1Char('f'));
+  QTest::newRow("50 hex whole bytes") << kHex50 << "Command2"
+                                      << "Copy whole bytes" << kHex50;
+  QTest::newRow("50 hex binary") << kHex50 << "Command2"
+                                 << "Copy binary" << QString(200, QLatin1Char('1'));
+  QTest::newRow("49 hex binary") << "1" + QString(48, QLatin1Char('0')) << "Command2"
+                                 << "Copy binary"
+                                 << "1" + QString(192, QLatin1Char('0'));
+  QTest::newRow("49 hex whole bytes") << "1" + QString(48, QLatin1Char('0')) << "Command2"
+                                      << "Copy whole bytes"
+                                      << "01" + QString(48, QLatin1Char('0'));
 }
 
 void NumberFormsWindowTest::copyMenu() {
@@ -446,7 +492,9 @@ void NumberFormsWindowTest::copyMenu() {
   for (QAction* a : menu->actions()) entries << a->text();
   const QStringList expected =
       button == QLatin1String("Command2")
-          ? QStringList{"Copy", "Copy with 0x", "Copy grouped", "Copy both"}
+          ? QStringList{"Copy",       "Copy with 0x",    "Copy grouped",
+                        "Copy both",  "Copy lower case", "Copy whole bytes",
+                        "Copy binary"}
           : QStringList{"Copy", "Copy grouped", "Copy both"};
   QCOMPARE(entries, expected);
   QAction* action = menu->actions().at(entries.indexOf(entry));
