@@ -3,8 +3,10 @@
 // What the windows ask of the window manager: their place, the task bar, coming to the front.
 
 #include <QMargins>
+#include <QtGlobal>
 #include <functional>
 
+class QByteArray;
 class QWidget;
 
 namespace zelvar {
@@ -35,6 +37,18 @@ void FitOnScreen(QWidget& window);
 
 // Shows a window again that may be minimised or behind others: restored, on top and active.
 void BringToFront(QWidget& window);
+
+// Adds "Always on Top" with a check mark to the window's own window menu (Alt+Space, a
+// right click on the title bar) on Windows, whose menu has no such entry: it keeps the
+// window above the others, or no longer, for this run only. Elsewhere the window manager's
+// own menu offers it, and nothing is added. Call it once the window has its flags.
+void OfferAlwaysOnTop(QWidget& window);
+
+// Carries out the command of that entry: the window's nativeEvent hands it each native
+// message, and true means the message was the command, now done. Qt runs no application-
+// wide native event filter for the menu's command, only the window's own nativeEvent.
+bool AlwaysOnTopCommand(QWidget& window, const QByteArray& eventType, void* message,
+                        qintptr* result);
 
 namespace platform {
 

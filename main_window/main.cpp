@@ -127,6 +127,7 @@ Main::Main(FaultReport& report, QWidget* parent)
 
   // Opens centred on its screen, with the focus in the first box of the tab order.
   CentreOnScreen(*this);
+  OfferAlwaysOnTop(*this);
   TextDec->setFocus(Qt::OtherFocusReason);
 }
 
@@ -201,6 +202,11 @@ void Main::Command2_Click() { QGuiApplication::clipboard()->setText(TextHex->tex
 void Main::Command4_Click() {
   QApplication::closeAllWindows();
   QCoreApplication::exit(0);
+}
+
+bool Main::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  return AlwaysOnTopCommand(*this, eventType, message, result) ||
+         QWidget::nativeEvent(eventType, message, result);
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {

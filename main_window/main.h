@@ -34,6 +34,8 @@ class Main : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The window menu's own entries that the program adds (Windows).
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   void Load();

@@ -6,12 +6,15 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolTip>
+#include <utility>
 
 #include "version/version.h"
 
@@ -20,6 +23,8 @@ namespace zelvar {
 namespace {
 
 const QKeySequence kPasteNumberKey(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+// The key of help on the control with the focus, as on Windows.
+const QKeySequence kSizeTipKey(Qt::SHIFT | Qt::Key_F1);
 
 std::string Text(const QLineEdit& box) { return box.text().toStdString(); }
 
@@ -39,7 +44,13 @@ PastedNumber ReadPastedText(const QString& text, NumberBase base) {
 
 NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton& command1,
                              QPushButton& command2, QObject* parent)
-    : QObject(parent), TextDec(textDec), TextHex(textHex), Command1(command1), Command2(command2) {
+    : QObject(parent),
+      TextDec(textDec),
+      TextHex(textHex),
+      Command1(command1),
+      Command2(command2),
+      decDescription_(textDec.accessibleDescription()),
+      hexDescription_(textHex.accessibleDescription()) {
   for (QLineEdit* box : {&TextDec, &TextHex}) {
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this,
@@ -47,8 +58,13 @@ NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton
     // Only while the box has the focus, so the box's guard lets the edit through.
     new QShortcut(
         kPasteNumberKey, box, this, [this, box] { PasteNumber(*box); }, Qt::WidgetShortcut);
+    new QShortcut(
+        kSizeTipKey, box, this, [this, box] { ShowSizeTip(*box); }, Qt::WidgetShortcut);
     box->installEventFilter(this);
+    // After the window's own handlers, so the sizes are read once the boxes agree.
+    connect(box, &QLineEdit::textChanged, this, &NumberFormsUi::DescribeSizes);
   }
+  DescribeSizes();
   for (QPushButton* button : {&Command1, &Command2}) {
     button->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(button, &QWidget::customContextMenuRequested, this,
@@ -113,7 +129,48 @@ void NumberFormsUi::ShowCopyMenu(QPushButton& button, const QPoint& pos) {
   });
   connect(menu->addAction(QStringLiteral("Copy both")), &QAction::triggered, this,
           [this] { ToClipboard(CopyBoth(Text(TextDec), Text(TextHex))); });
+  if (hex) {
+    const std::pair<const char*, std::string (*)(const std::string&)> hexForms[] = {
+        {"Copy lower case", CopyLowerCase},
+        {"Copy whole bytes", CopyWholeBytes},
+        {"Copy binary", CopyBinary},
+    };
+    for (const auto& [name, form] : hexForms)
+      connect(menu->addAction(QString::fromLatin1(name)), &QAction::triggered, this,
+              [this, form] { ToClipboard(form(Text(TextHex))); });
+  }
   menu->popup(button.mapToGlobal(pos));
+}
+
+QString NumberFormsUi::SizeOf(const QLineEdit& box) const {
+  const NumberBase base = &box == &TextHex ? NumberBase::Hex : NumberBase::Dec;
+  return QString::fromStdString(SizeText(base, Text(box), Text(TextHex)));
+}
+
+void NumberFormsUi::DescribeSizes() {
+  // Called for each box's change, twice a keystroke: the second call finds the texts it
+  // has described already. Copies of a QString share its characters.
+  const QString dec = TextDec.text();
+  const QString hex = TextHex.text();
+  if (described_ && dec == describedDec_ && hex == describedHex_) return;
+  described_ = true;
+  describedDec_ = dec;
+  describedHex_ = hex;
+  const std::string hexText = hex.toStdString();
+  const std::pair<QLineEdit*, QString> descriptions[] = {
+      {&TextDec, QString::fromStdString(SizeText(NumberBase::Dec, dec.toStdString(), hexText)) +
+                     QStringLiteral(". ") + decDescription_},
+      {&TextHex, QString::fromStdString(SizeText(NumberBase::Hex, hexText, hexText)) +
+                     QStringLiteral(". ") + hexDescription_},
+  };
+  // An unchanged one is not set again: a screen reader is told of every new one.
+  for (const auto& [box, description] : descriptions)
+    if (box->accessibleDescription() != description) box->setAccessibleDescription(description);
+}
+
+void NumberFormsUi::ShowSizeTip(QLineEdit& box) {
+  // Just below the box, where the mouse's tooltip would show.
+  QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())), SizeOf(box), &box, box.rect());
 }
 
 bool NumberFormsUi::eventFilter(QObject* watched, QEvent* event) {
@@ -121,8 +178,13 @@ bool NumberFormsUi::eventFilter(QObject* watched, QEvent* event) {
   // as its own tooltip.
   if (event->type() == QEvent::ToolTip && (watched == &TextDec || watched == &TextHex)) {
     auto& box = static_cast<QLineEdit&>(*watched);
-    const NumberBase base = &box == &TextHex ? NumberBase::Hex : NumberBase::Dec;
-    box.setToolTip(QString::fromStdString(SizeText(base, Text(box), Text(TextHex))));
+    box.setToolTip(SizeOf(box));
+  }
+  // A key other than a modifier takes the tooltip away, as on Windows; Qt keeps it there
+  // while the user types.
+  if (event->type() == QEvent::KeyPress && QToolTip::isVisible()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock) QToolTip::hideText();
   }
   return QObject::eventFilter(watched, event);
 }

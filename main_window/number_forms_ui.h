@@ -5,10 +5,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 
 #include "number_forms/number_forms.h"
-
-class QString;
 
 class QLineEdit;
 class QPushButton;
@@ -23,6 +22,8 @@ PastedNumber ReadPastedText(const QString& text, NumberBase base);
 // the window itself does. Each box gets "Paste Number" in its context menu and under
 // Ctrl+Shift+V, and a tooltip with its number's size, worked out only when it is shown;
 // each copy button gets a context menu with the plain copy and the other copy formats.
+// The size is also in each box's accessible description, kept up to date at every change,
+// and Shift+F1 in a box shows its tooltip at the box, for the keyboard.
 // The boxes' own change handlers stay the only code that limits, cleans and converts.
 class NumberFormsUi : public QObject {
   Q_OBJECT
@@ -44,11 +45,23 @@ class NumberFormsUi : public QObject {
  private:
   void ShowBoxMenu(QLineEdit& box, const QPoint& pos);
   void ShowCopyMenu(QPushButton& button, const QPoint& pos);
+  // The size of the number in box, as its tooltip gives it.
+  QString SizeOf(const QLineEdit& box) const;
+  // Puts the boxes' sizes in front of their fixed accessible descriptions.
+  void DescribeSizes();
+  void ShowSizeTip(QLineEdit& box);
 
   QLineEdit& TextDec;
   QLineEdit& TextHex;
   QPushButton& Command1;
   QPushButton& Command2;
+  // The boxes' own accessible descriptions, which the sizes go in front of.
+  QString decDescription_;
+  QString hexDescription_;
+  // The texts whose sizes the descriptions give.
+  bool described_ = false;
+  QString describedDec_;
+  QString describedHex_;
 };
 
 }  // namespace zelvar

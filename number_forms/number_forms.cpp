@@ -299,6 +299,27 @@ std::string CopyBoth(const std::string& dec, const std::string& hex) {
   return (dec.empty() ? "0" : dec) + " = " + CopyWith0x(hex);
 }
 
+std::string CopyLowerCase(const std::string& hex) {
+  std::string out = hex;
+  for (char& c : out)
+    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string CopyWholeBytes(const std::string& hex) { return hex.size() % 2 ? "0" + hex : hex; }
+
+std::string CopyBinary(const std::string& hex) {
+  if (hex.empty()) return hex;
+  std::string bits;
+  bits.reserve(4 * hex.size());
+  for (char c : hex) {
+    const int value = HexDigitValue(c);
+    for (int bit = 3; bit >= 0; --bit) bits.push_back((value >> bit) & 1 ? '1' : '0');
+  }
+  const std::size_t first = bits.find('1');
+  return first == std::string::npos ? "0" : bits.substr(first);
+}
+
 unsigned long long BitLength(std::string_view hex) {
   const std::size_t first = hex.find_first_not_of('0');
   if (first == std::string_view::npos) return 0;

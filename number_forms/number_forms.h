@@ -62,6 +62,18 @@ std::string CopyGrouped(const std::string& digits, NumberBase base);
 // CopyBoth: "DEC = 0xHEX" on one line; an empty box reads as zero ("0 = 0x0").
 std::string CopyBoth(const std::string& dec, const std::string& hex);
 
+// CopyLowerCase: hex digits in lower case ("fff"), as most code and hash tools print them.
+// The empty box stays empty, as its plain copy does.
+std::string CopyLowerCase(const std::string& hex);
+
+// CopyWholeBytes: hex digits with a "0" in front of an odd count, so that every two digits
+// make one byte ("FFF" gives "0FFF", "0" gives "00"). The empty box stays empty.
+std::string CopyWholeBytes(const std::string& hex);
+
+// CopyBinary: the value of hex digits (either case) in binary, most significant bit first,
+// without leading zeros: "FFF" gives "111111111111", zero "0". The empty box stays empty.
+std::string CopyBinary(const std::string& hex);
+
 // BitLength: the number of bits of the value of hex digits (either case, leading zeros
 // allowed), from the count of significant digits and the first one: 4 per digit after
 // the first, plus the first digit's own width. Zero ("" or "0") has 0 bits. A first

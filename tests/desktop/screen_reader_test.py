@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-# What a screen reader finds of the program over AT-SPI: the main window as a frame, and the
-# About box that its About button opens, with what is read out as it opens (its caption, and
-# its title and version as its description) and its description's phrases without the runs
-# of blanks. Runs the real program on the private X server and D-Bus session it is given.
+# What a screen reader finds of the program over AT-SPI: the main window as a frame, the
+# sizes in its boxes' descriptions as they change, and the About box that its About button
+# opens, with what is read out as it opens (its caption, and its title and version as its
+# description) and its description's phrases without the runs of blanks. Runs the real program on the private X server and D-Bus session it is given.
 # Usage: screen_reader_test.py <zelvar>; exits 77 (skipped) without pyatspi.
 import os
 import subprocess
@@ -75,6 +75,39 @@ def top_level(app, role, name):
     return None
 
 
+DEC_FIXED = "Whole number in decimal, up to 50 digits; the hexadecimal box follows it"
+HEX_FIXED = "Whole number in hexadecimal; the decimal box follows it"
+
+
+def check_sizes(frame):
+    # Each box's description gives its number's size after every change, and the screen
+    # reader is told of the new one.
+    boxes = {c.name: c for c in descendants(frame) if c.getRoleName() == "text"}
+    dec, hex_ = boxes.get("Decimal number"), boxes.get("Hexadecimal number")
+    check(dec is not None and hex_ is not None, "both boxes are there: %s" % sorted(boxes))
+    if dec is None or hex_ is None:
+        return
+    check(dec.description == "0 decimal digits, 0 bits, 0 bytes. " + DEC_FIXED,
+          "the empty decimal box's description gives its size: %r" % dec.description)
+    told = []
+    # Qt's signal carries the object, not the text: the text is read as it comes.
+    listener = lambda event: told.append((event.source.name, event.source.description))
+    pyatspi.Registry.registerEventListener(listener,
+                                           "object:property-change:accessible-description")
+    try:
+        dec.queryEditableText().setTextContents("65536")
+        want = [("Decimal number", "5 decimal digits, 17 bits, 3 bytes. " + DEC_FIXED),
+                ("Hexadecimal number", "5 hex digits, 17 bits, 3 bytes. " + HEX_FIXED)]
+        wait_for(lambda: all(w in told for w in want), 20)
+        for w in want:
+            check(w in told, "the screen reader is told of %r: %s" % (w, told))
+        check(hex_.description == want[1][1],
+              "the hexadecimal box's description reads %r" % hex_.description)
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener,
+                                                 "object:property-change:accessible-description")
+
+
 def main():
     program = sys.argv[1]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
@@ -92,6 +125,7 @@ def main():
             frame = frame or next((w for w in children(app) if w and w.name == "Zelvar"), None)
             if frame is None:
                 return
+            check_sizes(frame)
             about = next((c for c in descendants(frame)
                           if c.getRoleName() == "push button" and c.name == "About Zelvar"),
                          None)

@@ -138,6 +138,46 @@ class MainWindowTest : public QObject {
              "the window opens centred");
   }
 
+  // "Always on Top" in the window menu on Windows, just above Close and a separator:
+  // unchecked in a new window; its command, as the menu sends it, puts the window above the
+  // others and checks the entry, and the next one undoes both.
+  void alwaysOnTop() {
+#ifndef Q_OS_WIN
+    QSKIP("the window manager's own window menu offers it");
+#else
+    const auto hwnd = reinterpret_cast<HWND>(window_->winId());
+    const HMENU menu = GetSystemMenu(hwnd, FALSE);
+    QVERIFY(menu);
+    QStringList entries;
+    int close = -1;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      wchar_t text[64] = {};
+      GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
+      entries << QString::fromWCharArray(text);
+      if (GetMenuItemID(menu, i) == SC_CLOSE) close = i;
+    }
+    const QString seen = entries.join(QLatin1Char('|'));
+    QVERIFY2(close >= 2 && entries[close - 2] == QLatin1String("Always on &Top"), qPrintable(seen));
+    QVERIFY2(GetMenuState(menu, close - 1, MF_BYPOSITION) & MF_SEPARATOR, qPrintable(seen));
+    QCOMPARE(entries.count(QStringLiteral("Always on &Top")), 1);
+    const UINT command = GetMenuItemID(menu, close - 2);
+    const auto onTop = [hwnd] {
+      return (GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    };
+    const auto checked = [menu, command] {
+      return (GetMenuState(menu, command, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    QVERIFY(!onTop());
+    QVERIFY(!checked());
+    for (bool want : {true, false, true}) {
+      SendMessageW(hwnd, WM_SYSCOMMAND, command, 0);
+      QCOMPARE(onTop(), want);
+      QCOMPARE(checked(), want);
+      QVERIFY(window_->isVisible());
+    }
+#endif
+  }
+
   // The window's bold font stays its own: the application's font is still the desktop's,
   // for tooltips, menus and the About box's description.
   void applicationFontKept() {

@@ -1,6 +1,7 @@
 // The number forms in the real window: Paste Number from the box's menu and its keys,
 // the copy buttons' menus and the boxes' size tooltips.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -41,6 +43,14 @@ bool ResetPeakRss() {
   QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
   return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
+
+// The boxes' own accessible descriptions, which follow the size.
+const QHash<QString, QString> kFixedDescription = {
+    {QStringLiteral("TextDec"),
+     QStringLiteral("Whole number in decimal, up to 50 digits; the hexadecimal box follows it")},
+    {QStringLiteral("TextHex"),
+     QStringLiteral("Whole number in hexadecimal; the decimal box follows it")},
+};
 
 }  // namespace
 
@@ -430,6 +440,52 @@ void NumberFormsWindowTest::copyMenu_data() {
                              << "0x" + kHex50;
   QTest::newRow("50 hex grouped") << kHex50 << "Command2"
                                   << "Copy grouped" << groupedHex50;
+  // lower case, whole bytes and binary: empty as the plain copy, odd and even digit
+  // counts, and fifty digits (200 bits)
+  QTest::newRow("empty hex lower case") << ""
+                                        << "Command2"
+                                        << "Copy lower case"
+                                        << "";
+  QTest::newRow("empty hex whole bytes") << ""
+                                         << "Command2"
+                                         << "Copy whole bytes"
+                                         << "";
+  QTest::newRow("empty hex binary") << ""
+                                    << "Command2"
+                                    << "Copy binary"
+                                    << "";
+  QTest::newRow("fff lower case") << "fff"
+                                  << "Command2"
+                                  << "Copy lower case"
+                                  << "fff";
+  QTest::newRow("fff whole bytes") << "fff"
+                                   << "Command2"
+                                   << "Copy whole bytes"
+                                   << "0FFF";
+  QTest::newRow("fff binary") << "fff"
+                              << "Command2"
+                              << "Copy binary"
+                              << "111111111111";
+  QTest::newRow("3E8 binary") << "3E8"
+                              << "Command2"
+                              << "Copy binary"
+                              << "1111101000";
+  QTest::newRow("DEADBEEF whole bytes") << "DEADBEEF"
+                                        << "Command2"
+                                        << "Copy whole bytes"
+                                        << "DEADBEEF";
+  QTest::newRow("50 hex lower case") << kHex50 << "Command2"
+                                     << "Copy lower case" << QString(50, QLatin1Char('f'));
+  QTest::newRow("50 hex whole bytes") << kHex50 << "Command2"
+                                      << "Copy whole bytes" << kHex50;
+  QTest::newRow("50 hex binary") << kHex50 << "Command2"
+                                 << "Copy binary" << QString(200, QLatin1Char('1'));
+  QTest::newRow("49 hex binary") << "1" + QString(48, QLatin1Char('0')) << "Command2"
+                                 << "Copy binary"
+                                 << "1" + QString(192, QLatin1Char('0'));
+  QTest::newRow("49 hex whole bytes") << "1" + QString(48, QLatin1Char('0')) << "Command2"
+                                      << "Copy whole bytes"
+                                      << "01" + QString(48, QLatin1Char('0'));
 }
 
 void NumberFormsWindowTest::copyMenu() {
@@ -446,7 +502,9 @@ void NumberFormsWindowTest::copyMenu() {
   for (QAction* a : menu->actions()) entries << a->text();
   const QStringList expected =
       button == QLatin1String("Command2")
-          ? QStringList{"Copy", "Copy with 0x", "Copy grouped", "Copy both"}
+          ? QStringList{"Copy",       "Copy with 0x",    "Copy grouped",
+                        "Copy both",  "Copy lower case", "Copy whole bytes",
+                        "Copy binary"}
           : QStringList{"Copy", "Copy grouped", "Copy both"};
   QCOMPARE(entries, expected);
   QAction* action = menu->actions().at(entries.indexOf(entry));
@@ -501,9 +559,39 @@ void NumberFormsWindowTest::toolTip() {
   const std::pair<const char*, QString> expected[] = {{"TextDec", decTip}, {"TextHex", hexTip}};
   for (const auto& [name, tip] : expected) {
     QLineEdit* b = Box(QLatin1String(name));
+    // What a screen reader reads: the size, at once, without a tooltip shown, then the
+    // box's own description.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Description), tip + ". " + kFixedDescription.value(name));
     QHelpEvent event(QEvent::ToolTip, QPoint(4, 4), b->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(b, &event);
     QCOMPARE(b->toolTip(), tip);
+    // Shift+F1, the keyboard's way to it: the same text, at the box.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_F1, Qt::ShiftModifier);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+    QWidget* tipLabel = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("QTipLabel") && w->isVisible()) tipLabel = w;
+    QVERIFY(tipLabel);
+    const QRect boxArea(b->mapToGlobal(QPoint(0, 0)), b->size());
+    const QRect tipArea = tipLabel->geometry();
+    QVERIFY2(tipArea.top() >= boxArea.top() && tipArea.top() <= boxArea.bottom() + 32 &&
+                 tipArea.left() >= boxArea.left() - 8 && tipArea.left() <= boxArea.right(),
+             qPrintable(QStringLiteral("tip at %1,%2, box at %3,%4 %5x%6")
+                            .arg(tipArea.left())
+                            .arg(tipArea.top())
+                            .arg(boxArea.left())
+                            .arg(boxArea.top())
+                            .arg(boxArea.width())
+                            .arg(boxArea.height())));
+    // It goes with the next key.
+    QTest::keyClick(b, Qt::Key_End);
+    QTRY_VERIFY(!QToolTip::isVisible());
   }
 }
 

@@ -308,6 +308,55 @@ TEST(CopyFormats, EmptyOneDigitAndLongest) {
   }
 }
 
+struct HexFormCase {
+  std::string hex, lower, wholeBytes, binary;
+};
+
+// The hex box's own texts: empty, the "0" it shows when the decimal box is emptied, odd and
+// even digit counts, and the longest.
+TEST(CopyFormats, LowerCaseWholeBytesAndBinary) {
+  const std::vector<HexFormCase> cases = {
+      {"", "", "", ""},
+      {"0", "0", "00", "0"},
+      {"1", "1", "01", "1"},
+      {"A", "a", "0A", "1010"},
+      {"FF", "ff", "FF", "11111111"},
+      {"FFF", "fff", "0FFF", "111111111111"},
+      {"3E8", "3e8", "03E8", "1111101000"},
+      {"10", "10", "10", "10000"},
+      {"DEADBEEF", "deadbeef", "DEADBEEF", "11011110101011011011111011101111"},
+      {"7" + std::string(48, '0'), "7" + std::string(48, '0'), "07" + std::string(48, '0'),
+       "111" + std::string(192, '0')},
+      {Hex50, std::string(50, 'f'), Hex50, std::string(200, '1')},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CopyLowerCase(c.hex), c.lower) << "\"" << c.hex << "\"";
+    EXPECT_EQ(CopyWholeBytes(c.hex), c.wholeBytes) << "\"" << c.hex << "\"";
+    EXPECT_EQ(CopyBinary(c.hex), c.binary) << "\"" << c.hex << "\"";
+  }
+}
+
+// Random hex box texts of 1 to 50 digits, as the box holds them (upper case, no leading
+// zero), against GMP's own writing of the value. Seed fixed and shown.
+TEST(CopyFormats, HexFormsAgainstGmp) {
+  const unsigned seed = 20261225;
+  std::mt19937 rng(seed);
+  const char* const digits = "0123456789ABCDEF";
+  for (int i = 0; i < 3000; ++i) {
+    std::string hex(1 + rng() % 50, '0');
+    for (char& c : hex) c = digits[rng() % 16];
+    if (hex[0] == '0') hex[0] = digits[1 + rng() % 15];
+    const mpz_class value(hex, 16);
+    const std::string trace =
+        "seed " + std::to_string(seed) + ", case " + std::to_string(i) + ": \"" + hex + "\"";
+    EXPECT_EQ(CopyLowerCase(hex), value.get_str(16)) << trace;
+    EXPECT_EQ(CopyBinary(hex), value.get_str(2)) << trace;
+    const std::string bytes = CopyWholeBytes(hex);
+    EXPECT_EQ(mpz_class(bytes, 16), value) << trace << " gave " << bytes;
+    EXPECT_EQ(bytes.size(), 2 * ((mpz_sizeinbase(value.get_mpz_t(), 2) + 7) / 8)) << trace;
+  }
+}
+
 struct BitsCase {
   std::string hex;
   unsigned long long bits;
