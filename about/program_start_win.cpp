@@ -1,4 +1,5 @@
-// The Windows start of a program file: CreateProcessW with the path as the program.
+// The Windows side of the launcher: the test for an ordinary file, and the start of a
+// program file through CreateProcessW with the path as the program.
 #include "about/program_start_win.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -40,17 +41,29 @@ bool IsExeName(const std::wstring& p) {
   return CompareStringOrdinal(p.c_str() + p.size() - 4, 4, L".exe", 4, TRUE) == CSTR_EQUAL;
 }
 
-bool IsFile(const std::wstring& p) {
+// Whether `p` names a file with none of the attributes in `refused`, folders and devices
+// always refused.
+bool IsFileWithout(const std::wstring& p, DWORD refused) {
   const DWORD attributes = GetFileAttributesW(p.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES &&
-         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | refused)) == 0;
 }
+
+// The calls below read a path up to its first zero character: a path holding one would be
+// tested or started as less than it is.
+bool HasZero(const std::string& path) { return path.find('\0') != std::string::npos; }
 
 }  // namespace
 
+bool OrdinaryFileExists(const std::string& path) {
+  if (path.empty() || HasZero(path)) return false;
+  return IsFileWithout(Wide(path), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+}
+
 bool StartProgramFile(const std::string& path) {
+  if (HasZero(path)) return false;
   const std::wstring program = Wide(path);
-  if (!IsFullPath(program) || !IsExeName(program) || !IsFile(program)) return false;
+  if (!IsFullPath(program) || !IsExeName(program) || !IsFileWithout(program, 0)) return false;
   std::wstring commandLine = L"\"" + program + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

@@ -24,9 +24,14 @@ void QtSysInfoHost::ShowMessage(const std::string& caption, const std::string& t
 }
 
 bool QtSysInfoHost::FileExists(const std::string& path) {
+#ifdef Q_OS_WIN
+  // Qt's hidden test knows nothing of the system attribute.
+  return OrdinaryFileExists(path);
+#else
   // An ordinary file: not a folder, and not a hidden file.
   const QFileInfo info(QString::fromLocal8Bit(path));
   return info.isFile() && !info.isHidden();
+#endif
 }
 
 bool QtSysInfoHost::StartProgram(const std::string& path) {

@@ -85,7 +85,16 @@ bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& K
   const std::string text(reinterpret_cast<const char*>(buffer.data()), kept);
 
   if (type == kRegSz) {
-    KeyVal = text;
+    // Windows reads a text up to its first zero: the text is what comes before it. Any
+    // other character after a zero makes a value that is read one way and used another
+    // ("run.bat", zero, "x.exe"), and such a value counts as missing. Zeros alone after it
+    // are padding.
+    const std::size_t zero = text.find('\0');
+    if (zero != std::string::npos && text.find_first_not_of('\0', zero) != std::string::npos) {
+      KeyVal.clear();
+      return false;
+    }
+    KeyVal = text.substr(0, zero);
   } else if (type == kRegDword) {
     // Stored least significant byte first: reading the bytes backwards gives the digits
     // most significant first.

@@ -25,15 +25,16 @@ class KeyValueError : public std::runtime_error {
 // The key is opened for reading (KEY_READ) and closed again before returning, whether the
 // open succeeded or not. The value is read into a 1024-byte buffer (a larger value counts
 // as missing) and cut to the returned size, dropping a terminating zero byte.
-// - REG_SZ: KeyVal becomes the text.
+// - REG_SZ: KeyVal becomes the text up to its first zero byte; zero bytes after it are
+//   dropped, and a value with anything else after a zero counts as missing.
 // - REG_DWORD: KeyVal becomes the number as unsigned decimal text ("2565" for the bytes
 //   05 0A 00 00). The bytes are read least significant first into hexadecimal digits,
 //   and "&h" with those digits is formatted as the number it stands for; digits beyond
 //   64 bits are no number, and KeyVal keeps the "&h" text unformatted.
 // - any other type: KeyVal keeps what it held.
-// Returns true when the value was read. When the key or the value is missing, KeyVal
-// becomes "" and the result is false. Throws KeyValueError when the registry reports the
-// value with a size of 0 (KeyVal is left as it was).
+// Returns true when the value was read. When the key or the value is missing (or is such a
+// text), KeyVal becomes "" and the result is false. Throws KeyValueError when the registry reports
+// the value with a size of 0 (KeyVal is left as it was).
 bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal);
 

@@ -136,9 +136,7 @@ int AnswerCommandLine(const CommandLine& line, QCoreApplication& app) {
       ShowCommandLineText(parser.helpText(), false);
       return 0;
     case CommandLine::Request::HelpAll:
-      // Qt's parser prints it, with the options of the GUI application object, and ends
-      // the program.
-      parser.process(app);
+      ShowHelpAll(parser, app);
       return 0;
     case CommandLine::Request::Version: {
       // With the commit, where the build knew it: two builds of one version can differ.

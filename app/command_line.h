@@ -38,6 +38,12 @@ int AnswerCommandLine(const CommandLine& line, QCoreApplication& app);
 // prompt that started it when there is one, else in a message box.
 void ShowCommandLineText(const QString& text, bool error);
 
+// Prints the help of --help-all: `parser`'s options and those of the GUI application
+// object `app`, through ShowCommandLineText on Windows (Qt's own --help-all would show a
+// message box whenever the program has no console, its output redirected or not), through
+// Qt's parser elsewhere, which ends the program.
+void ShowHelpAll(QCommandLineParser& parser, QCoreApplication& app);
+
 // Qt's platform for the application object that answers --help-all: one that needs no
 // display ("windows" on Windows, "offscreen" elsewhere).
 const char* TextOnlyPlatform();

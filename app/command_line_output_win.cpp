@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
+#include <QtCore/private/qcoreapplication_p.h>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 #include "app/command_line.h"
@@ -41,6 +45,15 @@ void ShowCommandLineText(const QString& text, bool error) {
   MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
               reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),
               MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
+void ShowHelpAll(QCommandLineParser& parser, QCoreApplication& app) {
+  // Qt's --help-all lists these after the parser's own; Qt gives them only through the
+  // application object's private side.
+  QList<QCommandLineOption> qtOptions;
+  static_cast<QCoreApplicationPrivate*>(QObjectPrivate::get(&app))->addQtOptions(&qtOptions);
+  parser.addOptions(qtOptions);
+  ShowCommandLineText(parser.helpText(), false);
 }
 
 const char* TextOnlyPlatform() { return "windows"; }

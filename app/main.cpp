@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
   // Ties the window to its menu entry, so desktops show the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zelvar"));
 
-  zelvar::FaultReport report(zelvar::FaultReport::DefaultLogFolder());
+  zelvar::FaultReport report(zelvar::FaultReport::DefaultLogFolder(),
+                             zelvar::FaultReport::FallbackLogFolder());
   zelvar::Main window(report);
   zelvar::SetAppIcon(window);
   QObject::connect(&window, &zelvar::Main::aboutRequested,

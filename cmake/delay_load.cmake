@@ -5,6 +5,9 @@
 # folders the program has allowed by then; a plain import is loaded before any code of the
 # program runs, from the program's folder first. GNU ld has no --delayload: the libraries
 # are made with dlltool --output-delaylib from a .def of the import library's functions.
+# The DLLs' names, one a line as the import libraries spell them, go to
+# <build folder>/<target>-delay-loaded.txt: GNU ld fills no delay-import directory, so the
+# exe's headers do not show them, and the tests read them there.
 
 function(zelvar_delay_load target)
   if(NOT CMAKE_NM OR NOT CMAKE_DLLTOOL)
@@ -20,6 +23,7 @@ function(zelvar_delay_load target)
       file(REMOVE "${old}" "${dir}/${name}.def")
     endif()
   endforeach()
+  set(names)
   foreach(lib IN LISTS ARGN)
     find_library(ZELVAR_IMPORT_LIB_${lib} NAMES "lib${lib}.a" REQUIRED)
     set(import "${ZELVAR_IMPORT_LIB_${lib}}")
@@ -28,6 +32,7 @@ function(zelvar_delay_load target)
     # The DLL's own name as the import library spells it ("DWrite.dll").
     execute_process(COMMAND "${CMAKE_DLLTOOL}" --identify "${import}"
                     OUTPUT_VARIABLE dll OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(APPEND names "${dll}\n")
     execute_process(COMMAND "${CMAKE_NM}" "${import}" OUTPUT_VARIABLE symbols
                     COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX MATCHALL "[ \t]I __imp_[^\r\n]+" imports "${symbols}")
@@ -52,6 +57,7 @@ function(zelvar_delay_load target)
     file(COPY_FILE "${delay}.new" "${delay}" ONLY_IF_DIFFERENT)
     file(REMOVE "${delay}.new")
   endforeach()
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/${target}-delay-loaded.txt" CONTENT "${names}")
   # A path relative to the folder the linker runs in: ld orders the import tables by the
   # names of the files they come from, and an absolute path would sort these libraries
   # among the system's by where the build folder lies, giving another program from

@@ -23,4 +23,7 @@ QString FaultReport::DefaultLogFolder() {
   return home.endsWith(QLatin1Char('/')) ? home : home + QLatin1Char('/');
 }
 
+// The home folder is the user's own: there is nowhere better to go.
+QString FaultReport::FallbackLogFolder() { return QString(); }
+
 }  // namespace zelvar

@@ -3,15 +3,32 @@
 #include "main_window/fault_report.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QMessageBox>
 #include <QWidget>
 
 namespace zelvar {
 
-FaultReport::FaultReport(const QString& logFolder) : logFolder_(logFolder) {
-  while (logFolder_.size() > 1 && logFolder_.endsWith(QLatin1Char('/'))) logFolder_.chop(1);
-  if (!logFolder_.endsWith(QLatin1Char('/'))) logFolder_ += QLatin1Char('/');
+namespace {
+
+// The folder ending in one "/".
+QString Folder(QString folder) {
+  while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+  if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  return folder;
 }
+
+void Warn(QWidget& window, const QString& text) {
+  QMessageBox warning(QMessageBox::Warning, QStringLiteral("Error"), text, QMessageBox::Ok,
+                      &window);
+  warning.exec();
+}
+
+}  // namespace
+
+FaultReport::FaultReport(const QString& logFolder, const QString& fallbackFolder)
+    : logFolder_(Folder(logFolder)),
+      fallbackFolder_(fallbackFolder.isEmpty() ? QString() : Folder(fallbackFolder)) {}
 
 void FaultReport::WriteLog(QWidget& window, const QString& dec, const QString& hex) {
   const QString first = QStringLiteral(
@@ -20,21 +37,28 @@ void FaultReport::WriteLog(QWidget& window, const QString& dec, const QString& h
                              "Would you mind sending a letter to the author to fix the bug. the "
                              "program wrote out a LOG file called zelvar.log in ") +
                          logFolder_;
-  QMessageBox warning(QMessageBox::Warning, QStringLiteral("Error"),
-                      first + QStringLiteral("\n\n") + second, QMessageBox::Ok, &window);
-  warning.exec();
+  Warn(window, first + QStringLiteral("\n\n") + second);
 
   // Both texts are ASCII digits, so the line is single-byte text.
   const QByteArray line = '"' + dec.toLatin1() + "\",\"" + hex.toLatin1() + "\"\r\n";
   const QString path = logFolder_ + QStringLiteral("zelvar.log");
   QString reason;
   if (WriteLogFile(path, line, reason)) return;
-  // The warning above has just said the file was written; say that it was not.
-  QMessageBox failure(
-      QMessageBox::Warning, QStringLiteral("Error"),
-      QStringLiteral("zelvar.log could not be written:\n\n%1\n%2").arg(path, reason),
-      QMessageBox::Ok, &window);
-  failure.exec();
+  // The warning above has just said the file was written there; say where it was, or that
+  // it was not.
+  QString text = QStringLiteral("zelvar.log could not be written:\n\n%1\n%2").arg(path, reason);
+  if (!fallbackFolder_.isEmpty()) {
+    const QString fallback = fallbackFolder_ + QStringLiteral("zelvar.log");
+    QString fallbackReason;
+    QDir().mkpath(fallbackFolder_);
+    if (WriteLogFile(fallback, line, fallbackReason)) {
+      text +=
+          QStringLiteral("\n\nIt was written instead to:\n\n") + QDir::toNativeSeparators(fallback);
+    } else {
+      text += QStringLiteral("\n\n%1\n%2").arg(QDir::toNativeSeparators(fallback), fallbackReason);
+    }
+  }
+  Warn(window, text);
 }
 
 }  // namespace zelvar

@@ -14,7 +14,9 @@ namespace zelvar {
 class FaultReport {
  public:
   // logFolder: where zelvar.log goes; a "/" is put between it and the file name.
-  explicit FaultReport(const QString& logFolder);
+  // fallbackFolder: where it goes when it cannot be written there, made if missing; none
+  // when empty.
+  explicit FaultReport(const QString& logFolder, const QString& fallbackFolder = QString());
   virtual ~FaultReport() = default;
   FaultReport(const FaultReport&) = delete;
   FaultReport& operator=(const FaultReport&) = delete;
@@ -23,15 +25,24 @@ class FaultReport {
   // the password database where HOME is unset, empty or "/"), ending in one "/".
   static QString DefaultLogFolder();
 
+  // Where the log goes when DefaultLogFolder() refuses it: on Windows "Zelvar" in the
+  // user's own local application data (%LOCALAPPDATA%\Zelvar), where an ordinary account
+  // may write when the root of drive C: is closed to it; none (empty) elsewhere.
+  static QString FallbackLogFolder();
+
   // The folder as the warning names it, ending in one "/".
   const QString& LogFolder() const { return logFolder_; }
 
   // Warns the user in a message box over `window`, then replaces zelvar.log with one line
-  // holding both texts; when the file cannot be written, a second warning says so and why.
+  // holding both texts. When the file cannot be written, it is written in the fallback
+  // folder, and a second warning names the file written and why the first was refused;
+  // when neither can be written (or there is no fallback), it says so, with each path and
+  // reason.
   virtual void WriteLog(QWidget& window, const QString& dec, const QString& hex);
 
  private:
   QString logFolder_;
+  QString fallbackFolder_;
 };
 
 // Replaces the file at `path` with `line`, following a symbolic link, without ever

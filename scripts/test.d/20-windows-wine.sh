@@ -84,7 +84,7 @@ timeout 900 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 3
 probe=$(find "$build" -name started_probe.exe | head -n 1)
 # The e2e test, with DLLs planted where zelvar.exe must not load them from.
 timeout 600 bash tests/windows/planted_dll_test.sh "$zip" "$probe" "$build/e2e" \
-  "$(find "$build" -name planted_dll.dll | head -n 1)" "$VERSION"
+  "$(find "$build" -name planted_dll.dll | head -n 1)" "$VERSION" build-windows/build/zelvar-delay-loaded.txt
 timeout 600 bash tests/windows/command_line_wine.sh "$zip" "${commit:0:7}${commit#"${commit%-dirty}"}"
 
 # The program from the zip, against this machine's home, the Qt cache and the checkout.

@@ -74,9 +74,10 @@ class MainWindowTest : public QObject {
     window_->activateWindow();
     return QTest::qWaitForWindowActive(window_.get());
   }
-  // A window whose reports warn and write zelvar.log in `folder`, its checks failing.
-  bool OpenFailing(const QString& folder) {
-    return Open(std::make_unique<zelvar::FaultReport>(folder), true);
+  // A window whose reports warn and write zelvar.log in `folder` (else in `fallback`), its
+  // checks failing.
+  bool OpenFailing(const QString& folder, const QString& fallback = QString()) {
+    return Open(std::make_unique<zelvar::FaultReport>(folder, fallback), true);
   }
   // Opens a window whose reports are counted in reports_ instead of shown.
   bool OpenCounting(bool failBack) {
@@ -679,16 +680,64 @@ class MainWindowTest : public QObject {
     QCOMPARE(Hex()->text(), QString("FF"));
   }
 
+  // The log refused in its folder goes to the fallback folder, made for it; the second
+  // warning names the file written and the first one's reason. With the fallback refused
+  // too, it names both files and both reasons.
+  void fallbackLog_data() {
+    QTest::addColumn<bool>("fallbackRefused");
+    QTest::newRow("fallback written") << false;
+    QTest::newRow("both refused") << true;
+  }
+  void fallbackLog() {
+    QFETCH(bool, fallbackRefused);
+    const QString folder = dir_.filePath("missing/");
+    // A regular file where the fallback's parent folder would be makes it unwritable.
+    const QString parent = dir_.filePath(fallbackRefused ? "a file" : "fallback");
+    const QString fallback = parent + "/Zelvar/";
+    if (fallbackRefused) QVERIFY(QFile(parent).open(QIODevice::WriteOnly));
+    QVERIFY(OpenFailing(folder, fallback));
+    BoxCloser closer;
+    PasteInto(Dec(), "255");
+    QCOMPARE(closer.shown.size(), 2);
+    QCOMPARE(closer.shown[0].text, kFirst + "\n\n" + kSecond + folder);
+    QFile probe(folder + "zelvar.log");
+    QVERIFY(!probe.open(QIODevice::WriteOnly));
+    const QString refused =
+        "zelvar.log could not be written:\n\n" + folder + "zelvar.log\n" + probe.errorString();
+    const QString written = fallback + "zelvar.log";
+    QCOMPARE(closer.shown[1].title, QString("Error"));
+    QCOMPARE(closer.shown[1].icon, QMessageBox::Warning);
+    if (fallbackRefused) {
+      QFile fallbackProbe(written);
+      QVERIFY(!fallbackProbe.open(QIODevice::WriteOnly));
+      QCOMPARE(closer.shown[1].text, refused + "\n\n" + QDir::toNativeSeparators(written) + "\n" +
+                                         fallbackProbe.errorString());
+      QVERIFY(QFileInfo(parent).isFile());
+    } else {
+      QCOMPARE(closer.shown[1].text,
+               refused + "\n\nIt was written instead to:\n\n" + QDir::toNativeSeparators(written));
+      QCOMPARE(ReadAll(written), QByteArray("\"255\",\"FF\"\r\n"));
+    }
+    QVERIFY(!QFileInfo::exists(folder));
+  }
+
   // The program's own folder on Windows, the root of drive C:, written and then made
-  // unwritable by a folder of the log file's name.
+  // unwritable by a folder of the log file's name: the log goes to the user's local
+  // application data, and when that is refused too, nowhere.
   void logInTheRootOfC() {
 #ifndef Q_OS_WIN
     QSKIP("the root of drive C: exists on Windows only");
 #else
     const QString folder = zelvar::FaultReport::DefaultLogFolder();
     const QString log = folder + "zelvar.log";
+    const QString fallbackFolder = zelvar::FaultReport::FallbackLogFolder();
+    const QString fallback = fallbackFolder + "zelvar.log";
+    QCOMPARE(QDir::toNativeSeparators(fallbackFolder),
+             qEnvironmentVariable("LOCALAPPDATA") + "\\Zelvar\\");
     if (QFileInfo::exists(log)) QSKIP("C:/zelvar.log exists already: the user's own report");
-    QVERIFY(OpenFailing(folder));
+    if (QFileInfo::exists(fallback)) QSKIP("the fallback zelvar.log exists already");
+    const bool fallbackFolderMade = !QFileInfo::exists(fallbackFolder);
+    QVERIFY(OpenFailing(folder, fallbackFolder));
     BoxCloser closer;
     PasteInto(Dec(), "255");
     QCOMPARE(closer.shown.size(), 1);
@@ -701,15 +750,38 @@ class MainWindowTest : public QObject {
       QString path;
       ~RemoveFolder() { QDir().rmdir(path); }
     } removeFolder{log};
+    struct RemoveFallback {
+      QString file, folder;
+      bool made;
+      ~RemoveFallback() {
+        QDir().rmdir(file);
+        QFile::remove(file);
+        if (made) QDir().rmdir(folder);
+      }
+    } removeFallback{fallback, fallbackFolder, fallbackFolderMade};
     PasteInto(Dec(), "65535");
     QCOMPARE(closer.shown.size(), 3);
     QFile probe(log);
     QVERIFY(!probe.open(QIODevice::WriteOnly));
+    const QString refused =
+        "zelvar.log could not be written:\n\n" + log + "\n" + probe.errorString();
     QCOMPARE(closer.shown[2].title, QString("Error"));
     QCOMPARE(closer.shown[2].text,
-             "zelvar.log could not be written:\n\n" + log + "\n" + probe.errorString());
+             refused + "\n\nIt was written instead to:\n\n" + QDir::toNativeSeparators(fallback));
+    QCOMPARE(ReadAll(fallback), QByteArray("\"65535\",\"FFFF\"\r\n"));
     QVERIFY(QFileInfo(log).isDir());
     QCOMPARE(Hex()->text(), QString("FFFF"));
+
+    // Both refused: nothing is written, and both reasons are given.
+    QVERIFY(QFile::remove(fallback));
+    QVERIFY(QDir(fallbackFolder).mkdir("zelvar.log"));
+    PasteInto(Dec(), "4095");
+    QCOMPARE(closer.shown.size(), 5);
+    QFile fallbackProbe(fallback);
+    QVERIFY(!fallbackProbe.open(QIODevice::WriteOnly));
+    QCOMPARE(closer.shown[4].text, refused + "\n\n" + QDir::toNativeSeparators(fallback) + "\n" +
+                                       fallbackProbe.errorString());
+    QVERIFY(QFileInfo(fallback).isDir());
 #endif
   }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# zelvar.exe's command line under Wine, started from a command prompt (cmd /c): --version
-# and --help print, to a redirected output and to the prompt's console, an unknown option
-# or an argument that is not one is refused on standard error with status 1, and none of
-# them opens a window. The caller provides a booted Wine prefix ($WINEPREFIX).
+# zelvar.exe's command line under Wine, started from a command prompt (cmd /c): --version,
+# --help and --help-all print, to a pipe, to a file the prompt redirects them to and to the
+# prompt's console, an unknown option or an argument that is not one is refused on
+# standard error with status 1, and none of them opens a window or waits on a message box
+# (which a status of 124, the time running out, shows). The caller provides a booted Wine
+# prefix ($WINEPREFIX).
 # Usage: command_line_wine.sh ZIP [COMMIT]   (zelvar-<version>-win64.zip; the commit's
 #   seven hex digits that --version names after the version, if any)
 set -uo pipefail
@@ -28,6 +30,35 @@ out=$(prompt --version 2>"$work/err" | tr -d '\r') && rc=0 || rc=$?
 [ "$rc" -eq 0 ] && [ "$out" = "$expected" ] || fail "--version: status $rc, '$out'"
 out=$(prompt --help 2>/dev/null | tr -d '\r')
 grep -q '^Usage: .*zelvar.exe \[options\]$' <<<"$out" || fail "--help: $out"
+# --help-all: the usage, the options of --help, and Qt's options of its GUI application
+# object as Qt documents them.
+out=$(prompt --help-all 2>/dev/null | tr -d '\r') && rc=0 || rc=$?
+[ "$rc" -eq 0 ] || fail "--help-all: status $rc (124: a message box waited)"
+grep -q '^Usage: .*zelvar.exe \[options\]$' <<<"$out" || fail "--help-all: no usage line: $out"
+for option in '-?, -h, --help' --help-all '-v, --version' '--platform <platformName[:options]>' \
+  --platformpluginpath --platformtheme --plugin --qwindowgeometry --qwindowicon --qwindowtitle \
+  --reverse --session --qmljsdebugger; do
+  grep -qF -- "  $option " <<<"$out" || fail "--help-all lists no $option"
+done
+help_all=$out
+
+# Redirected by the prompt into a file, as in "zelvar.exe --help-all > help.txt": the same
+# text as through the pipe.
+into_file() {  # file, then the arguments
+  local file=$1
+  shift
+  rm -f "$work/$file"
+  printf '@"%s" %s > "%s"\r\n' "$winexe" "$*" "$(winepath -w "$work/$file")" >"$work/into_file.bat"
+  timeout 60 wine cmd /c "$(winepath -w "$work/into_file.bat")" </dev/null >/dev/null 2>&1
+}
+for case in "--version|$expected" "--help|$(prompt --help 2>/dev/null | tr -d '\r')" \
+  "--help-all|$help_all"; do
+  args=${case%%|*} text=${case#*|}
+  into_file out.txt "$args" && rc=0 || rc=$?
+  [ "$rc" -eq 0 ] || fail "$args > file: status $rc (124: a message box waited)"
+  [ "$(tr -d '\r' <"$work/out.txt" 2>/dev/null)" = "$text" ] || fail "$args > file: '$(cat "$work/out.txt")'"
+done
+
 for case in "--bogus|Unknown option 'bogus'." "-h --bogus|Unknown option 'bogus'." \
   "--version=1|Unknown option 'version=1'." "foo|Unknown argument 'foo'."; do
   args=${case%%|*} message=${case#*|}

@@ -6,22 +6,23 @@
 # through all its windows with a marker DLL (PLANTED_DLL, which writes "<its path>.loaded"
 # when loaded) beside it and in its current folder under the name of every such DLL, Wine
 # told to prefer such a native DLL to its own; no marker may be written.
-# Usage: planted_dll_test.sh ZIP PROBE_EXE SHOT_DIR PLANTED_DLL VERSION (the caller's Wine
-# set-up as for zip_e2e.sh)
+# Usage: planted_dll_test.sh ZIP PROBE_EXE SHOT_DIR PLANTED_DLL VERSION DELAY_LIST (the
+# caller's Wine set-up as for zip_e2e.sh; DELAY_LIST: zelvar-delay-loaded.txt of the build
+# that made the zip)
 set -euo pipefail
-zip=$(realpath "$1") planted_dll=$(realpath "$4") version=$5
+zip=$(realpath "$1") planted_dll=$(realpath "$4") version=$5 delay_list=$(realpath "$6")
 
-# The DLLs that app/CMakeLists.txt delay-loads, and the one that is no known DLL among
-# those Qt loads by name while it runs (UI Automation, for screen readers).
-delayed="authz d3d9 d3d11 dwmapi dwrite dxgi netapi32 userenv uxtheme version winmm wtsapi32 shcore"
-delayed+=" uiautomationcore"
+# The DLLs that the build delay-loads, as it wrote them down, and the one that is no known
+# DLL among those Qt loads by name while it runs (UI Automation, for screen readers).
+delayed="$(tr 'A-Z' 'a-z' <"$delay_list" | sed 's/\.dll$//') uiautomationcore"
 # Windows' known DLLs, which it maps from the system folder whatever the search order.
-known='advapi32|comdlg32|gdi32|imm32|kernel32|msvcrt|ole32|oleaut32|shell32|shlwapi|user32|ws2_32'
-# Wine's own system DLLs load these by name before any code of the program runs (its
-# advapi32 imports version, its shlwapi shcore, its user32 loads uxtheme as it starts),
-# which Windows' known DLLs do not: Wine keeps its own copies of them here. That they are
-# delay-loaded the import table shows.
-wine_loads_first="version shcore uxtheme"
+known=$(paste -sd'|' "$(dirname "$0")/known_dlls.txt")
+# What Wine alone does: its own advapi32 imports VERSION, and its user32 loads UxTheme as it
+# starts, both before any code of the program runs and so from the program's folder first;
+# Windows' advapi32 and user32 do neither, and Wine has no list of known DLLs. These two
+# get Wine's own copies. (Wine's shlwapi imports SHCORE too: zelvar.exe delay-loads
+# comdlg32, shell32 and shlwapi, which bring it in, so SHCORE is planted as the others.)
+wine_loads_first="version uxtheme"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-planted.XXXXXX")
 trap 'rm -rf "$work"' EXIT

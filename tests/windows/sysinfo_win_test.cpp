@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -245,6 +246,197 @@ TEST(StartSysInfoWinValue, StartsNoOtherProgramThanTheOneNamed) {
   fs::remove_all(temp, ignored);
   fs::remove_all(tools, ignored);
   fs::remove_all(spaced.parent_path(), ignored);
+}
+
+// Runs one of the system's own tools (regedit, attrib) and waits for it: the values and
+// attributes come from where a user or an installer would set them. Returns its exit code.
+DWORD RunTool(const std::wstring& program, const std::wstring& arguments) {
+  std::wstring line = L"\"" + program + L"\" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    return GetLastError();
+  }
+  DWORD code = WAIT_TIMEOUT;
+  if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
+    GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return code;
+}
+
+std::wstring SystemFolder() {
+  wchar_t folder[MAX_PATH];
+  const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
+  return std::wstring(folder, n);
+}
+
+std::wstring WindowsFolder() {
+  wchar_t folder[MAX_PATH];
+  const UINT n = GetWindowsDirectoryW(folder, MAX_PATH);
+  return std::wstring(folder, n);
+}
+
+std::wstring Quoted(const fs::path& p) { return L"\"" + p.wstring() + L"\""; }
+
+// A text value as a .reg file of regedit 5 writes it: hex(1) for REG_SZ, hex(2) for
+// REG_EXPAND_SZ, each character as two bytes, zeros included.
+std::string RegLine(const std::string& name, int type, const std::string& text) {
+  std::string line = "\"" + name + "\"=hex(" + std::to_string(type) + "):";
+  char byte[8];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::snprintf(byte, sizeof byte, "%s%02x,00", i == 0 ? "" : ",",
+                  static_cast<unsigned char>(text[i]));
+    line += byte;
+  }
+  return line + "\r\n";
+}
+
+// Values that hold a zero character before their end, imported with "regedit /S": Windows
+// reads such a text up to the zero, so the launcher must test and start exactly that, and
+// a value with more after the zero counts as missing.
+TEST(StartSysInfoWinValue, ValuesWithZerosStartNothingElse) {
+  const fs::path dir = fs::temp_directory_path() / "Zelvar Zero Test";
+  const std::string z(1, '\0');
+  const fs::path batch = dir / "run.bat";
+  const fs::path com = dir / "notexe.com";
+  const fs::path probe = dir / "probe.exe";
+  const fs::path folder = dir / "folder";
+  const fs::path inFolder = folder / zelvar::kMsinfoProgram;
+  struct Value {
+    int type;  // 1 REG_SZ, 2 REG_EXPAND_SZ
+    std::string text;
+  };
+  struct Case {
+    const char* name;
+    std::optional<Value> first;   // "PATH" under ...\Shared Tools\MSINFO
+    std::optional<Value> second;  // "MSINFO" under ...\Shared Tools Location
+    fs::path named;               // the program that may run; else empty
+  };
+  const Case cases[] = {
+      // CreateProcessW would start run.bat through cmd: the value counts as missing
+      {"batch file, zero, .exe", Value{1, batch.string() + z + "x.exe" + z}, {}, {}},
+      {"batch file, zero, .exe, then the second location",
+       Value{1, batch.string() + z + "x.exe" + z}, Value{1, folder.string() + z}, inFolder},
+      // an .exe image named .com would run
+      {"com file, zero, .exe, no final zero", Value{1, com.string() + z + ".exe"}, {}, {}},
+      // an expandable text is no text the launcher reads: the path stays empty
+      {"expandable text with a zero", Value{2, batch.string() + z + "x.exe" + z}, {}, {}},
+      {"folder, zero, more", {}, Value{1, folder.string() + z + "x" + z}, {}},
+      // zeros alone after the text change nothing
+      {"program, then zeros", Value{1, probe.string() + z + z + z}, {}, probe},
+  };
+  const fs::path reg = fs::temp_directory_path() / "zelvar zero test.reg";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+    fs::create_directories(folder);
+    std::ofstream(batch) << "@echo ran> \"%~f0.started\"\r\n";
+    InstallProbe(com);
+    InstallProbe(probe);
+    InstallProbe(inFolder);
+    WinTestHost host;
+    {
+      TestKey msinfo(HKEY_LOCAL_MACHINE, zelvar::kMsinfoKey);
+      TestKey location(HKEY_LOCAL_MACHINE, zelvar::kSharedToolsLocationKey);
+      msinfo.Remove(zelvar::kMsinfoPathValue);
+      location.Remove(zelvar::kMsinfoFolderValue);
+      std::string file = "Windows Registry Editor Version 5.00\r\n\r\n";
+      if (c.first) {
+        file += "[HKEY_LOCAL_MACHINE\\" + std::string(zelvar::kMsinfoKey) + "]\r\n" +
+                RegLine(zelvar::kMsinfoPathValue, c.first->type, c.first->text) + "\r\n";
+      }
+      if (c.second) {
+        file += "[HKEY_LOCAL_MACHINE\\" + std::string(zelvar::kSharedToolsLocationKey) + "]\r\n" +
+                RegLine(zelvar::kMsinfoFolderValue, c.second->type, c.second->text) + "\r\n";
+      }
+      // In UTF-16 with its byte-order mark, as regedit writes its own files.
+      std::string wide = "\xFF\xFE";
+      for (char ch : file) wide += {ch, '\0'};
+      std::ofstream(reg, std::ios::binary) << wide;
+      ASSERT_EQ(RunTool(WindowsFolder() + L"\\regedit.exe", L"/S " + Quoted(reg)), 0u);
+      zelvar::WinRegistry registry;
+      zelvar::StartSysInfo(registry, host);
+    }
+    const fs::path planted[] = {batch, com, probe, inFolder};
+    auto anyMarker = [&] {
+      for (const fs::path& p : planted)
+        if (fs::exists(Marker(p))) return true;
+      return false;
+    };
+    if (!host.started.empty()) WaitFor(anyMarker, std::chrono::seconds(30));
+    if (c.named.empty()) {
+      ExpectUnavailable(host);
+    } else {
+      EXPECT_TRUE(host.messages.empty());
+      EXPECT_TRUE(
+          WaitFor([&] { return !ReadFile(Marker(c.named)).empty(); }, std::chrono::seconds(30)));
+      EXPECT_EQ(ReadFile(Marker(c.named)), c.named.string());
+    }
+    for (const fs::path& p : planted) EXPECT_EQ(fs::exists(Marker(p)), p == c.named) << p.string();
+  }
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
+  fs::remove(reg, ignored);
+}
+
+// The program in the folder of the second location, as attrib leaves it: only an ordinary
+// file counts, and a hidden or system file or a folder of its name is no program found.
+TEST(StartSysInfoWinValue, OnlyAnOrdinaryFileInTheFolderStarts) {
+  const fs::path folder = fs::temp_directory_path() / "Zelvar Attribute Test";
+  const fs::path program = folder / zelvar::kMsinfoProgram;
+  struct Case {
+    const char* name;
+    const wchar_t* attrib;  // attrib's argument; none for a folder of the program's name
+    DWORD attribute;        // the attribute it sets
+    bool starts;
+  };
+  const Case cases[] = {
+      {"ordinary file", L"-h -s", 0, true},
+      {"system file", L"+s", FILE_ATTRIBUTE_SYSTEM, false},
+      {"hidden file", L"+h", FILE_ATTRIBUTE_HIDDEN, false},
+      {"folder", nullptr, FILE_ATTRIBUTE_DIRECTORY, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    if (c.attrib) {
+      InstallProbe(program);
+      ASSERT_EQ(RunTool(SystemFolder() + L"\\attrib.exe",
+                        std::wstring(c.attrib) + L" " + Quoted(program)),
+                0u);
+    } else {
+      fs::create_directories(program);
+    }
+    const DWORD attributes = GetFileAttributesW(program.wstring().c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    ASSERT_EQ(attributes & c.attribute, c.attribute) << "the attribute did not stick";
+
+    WinTestHost host;
+    {
+      TestKey msinfo(HKEY_LOCAL_MACHINE, zelvar::kMsinfoKey);
+      TestKey location(HKEY_LOCAL_MACHINE, zelvar::kSharedToolsLocationKey);
+      msinfo.Remove(zelvar::kMsinfoPathValue);
+      location.SetText(zelvar::kMsinfoFolderValue, folder.string());
+      zelvar::WinRegistry registry;
+      zelvar::StartSysInfo(registry, host);
+    }
+    if (c.starts) {
+      EXPECT_TRUE(host.messages.empty());
+      EXPECT_TRUE(
+          WaitFor([&] { return !ReadFile(Marker(program)).empty(); }, std::chrono::seconds(30)));
+    } else {
+      ExpectUnavailable(host);
+      EXPECT_FALSE(fs::exists(Marker(program)));
+    }
+    if (c.attrib) RunTool(SystemFolder() + L"\\attrib.exe", L"-h -s " + Quoted(program));
+  }
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The Windows test host of the System Information launcher.
 #include "win_test_host.h"
 
-#include <windows.h>
-
 #include "about/program_start_win.h"
 
 namespace zelvar::test {
@@ -11,12 +9,7 @@ void WinTestHost::ShowMessage(const std::string& caption, const std::string& tex
   messages.push_back({caption, text});
 }
 
-bool WinTestHost::FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES &&
-         (attributes &
-          (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
-}
+bool WinTestHost::FileExists(const std::string& path) { return OrdinaryFileExists(path); }
 
 bool WinTestHost::StartProgram(const std::string& path) {
   if (!StartProgramFile(path)) return false;

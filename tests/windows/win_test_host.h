@@ -1,8 +1,8 @@
 #pragma once
 
-// A SysInfoHost for tests on Windows: files are tested through the Windows calls and
-// programs started through the program's own Windows start; the message box only records
-// what it would have shown.
+// A SysInfoHost for tests on Windows: files are tested and programs started by the
+// program's own Windows code, as the About box does; the message box only records what it
+// would have shown.
 
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ class WinTestHost : public SysInfoHost {
   };
 
   void ShowMessage(const std::string& caption, const std::string& text) override;
-  // An ordinary file: no folder, nor a hidden or system file.
+  // OrdinaryFileExists, as the About box tests the file.
   bool FileExists(const std::string& path) override;
   // StartProgramFile, as the About box starts the program; not waited for.
   bool StartProgram(const std::string& path) override;

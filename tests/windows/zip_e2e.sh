@@ -49,12 +49,11 @@ exe="$dir/zelvar.exe"
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 check "GUI subsystem" "00000002 (Windows GUI)" \
   "$(sed -n 's/^Subsystem[[:space:]]*//p' <<<"$headers" | tr -s '\t ' ' ')"
-# Every DLL it loads comes with Windows itself.
-system_dlls='advapi32|authz|comdlg32|d3d11|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt'
-system_dlls+='|netapi32|ole32|oleaut32|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm'
-system_dlls+='|ws2_32|wtsapi32|api-ms-win-.*'
+# Every DLL it imports comes with Windows itself: its known DLLs (the others it delay-loads,
+# which the headers do not show).
+known=$(paste -sd'|' "$(dirname "${BASH_SOURCE[0]}")/known_dlls.txt")
 foreign=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' |
-  grep -Evx "($system_dlls)\.dll" || true)
+  grep -Evx "($known|api-ms-win-.*)\.dll" || true)
 check "only system DLLs" "" "$foreign"
 # The file version as Windows shows it: major, two-digit minor, four-digit revision.
 IFS=. read -r major minor _ revision <<<"$version"
