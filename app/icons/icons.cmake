@@ -25,4 +25,8 @@ if(WIN32)
   configure_file("${CMAKE_CURRENT_LIST_DIR}/zelvar_icon.rc.in"
                  "${CMAKE_CURRENT_BINARY_DIR}/zelvar_icon.rc" @ONLY)
   target_sources(zelvar PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/zelvar_icon.rc")
+  # windres sees no change in the icon itself: a new zelvar.ico would not reach an existing
+  # build folder.
+  set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/zelvar_icon.rc" PROPERTIES
+                              OBJECT_DEPENDS "${ZELVAR_ICO}")
 endif()
