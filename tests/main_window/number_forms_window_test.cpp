@@ -173,7 +173,7 @@ void NumberFormsWindowTest::pasteNumber_data() {
   QTest::newRow("dec 50 nines padded")
       << "TextDec"
       << ""
-      << "000 " + QString(50, QLatin1Char('9')) << QString(50, QLatin1Char('9'))
+      << "000_" + QString(50, QLatin1Char('9')) << QString(50, QLatin1Char('9'))
       << "446C3B15F9926687D2C40534FDB563FFFFFFFFFFFF";
   QTest::newRow("hex 50 digits padded")
       << "TextHex"
