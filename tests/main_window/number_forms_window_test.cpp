@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +56,10 @@ class NumberFormsWindowTest : public QObject {
   void pasteRefused_data();
   void pasteRefused();
   void pasteHugeTextInLittleMemory();
+  void pasteNumberUndone_data();
+  void pasteNumberUndone();
+  void pasteNumberByLocale_data();
+  void pasteNumberByLocale();
   void pasteNumberEntryBesidePaste();
   void copyMenu_data();
   void copyMenu();
@@ -76,6 +81,9 @@ class NumberFormsWindowTest : public QObject {
 };
 
 void NumberFormsWindowTest::init() {
+  // Paste Number reads a lone comma or dot group by the user's decimal point: the rows
+  // are written for ".", whatever the locale the test runs in.
+  QLocale::setDefault(QLocale::c());
   logFolder_ = std::make_unique<QTemporaryDir>();
   report_ = std::make_unique<zelvar::FaultReport>(logFolder_->path());
   window_ = std::make_unique<zelvar::Main>(*report_);
@@ -88,6 +96,7 @@ void NumberFormsWindowTest::init() {
 void NumberFormsWindowTest::cleanup() {
   window_.reset();
   logFolder_.reset();
+  QLocale::setDefault(QLocale::system());
 }
 
 void NumberFormsWindowTest::Type(const QString& name, const QString& text) {
@@ -341,6 +350,122 @@ void NumberFormsWindowTest::pasteHugeTextInLittleMemory() {
   QCOMPARE(closer.shown[0].text,
            QStringLiteral("The text is too long to be a number: a box takes at most 50 digits."));
   QCOMPARE(Box(QStringLiteral("TextHex"))->text(), QStringLiteral("AB"));
+}
+
+void NumberFormsWindowTest::pasteNumberUndone_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("other");  // the other box's text while the box holds before
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("pasted");
+
+  QTest::newRow("hex lower case") << "TextHex"
+                                  << "ABC"
+                                  << "2748"
+                                  << "0xff"
+                                  << "FF";
+  QTest::newRow("hex lower-case bytes") << "TextHex"
+                                        << "ABC"
+                                        << "2748"
+                                        << "de:ad:be:ef"
+                                        << "DEADBEEF";
+  QTest::newRow("hex zero") << "TextHex"
+                            << "ABC"
+                            << "2748"
+                            << "0x0000"
+                            << "";
+  QTest::newRow("dec leading zeros") << "TextDec"
+                                     << "12"
+                                     << "C"
+                                     << "0'007"
+                                     << "7";
+}
+
+// Paste Number is one edit: Ctrl+Z gives back the box's text before it, whatever the case
+// and the zeros of what was pasted, and Ctrl+Y the pasted number again; the other box
+// follows each.
+void NumberFormsWindowTest::pasteNumberUndone() {
+  QFETCH(QString, box);
+  QFETCH(QString, before);
+  QFETCH(QString, other);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, pasted);
+  QLineEdit* const edited = Box(box);
+  QLineEdit* const follows =
+      Box(box == QLatin1String("TextHex") ? QStringLiteral("TextDec") : QStringLiteral("TextHex"));
+  for (bool byMenu : {true, false}) {
+    Type(box, before);
+    QCOMPARE(follows->text(), other);
+    QGuiApplication::clipboard()->setText(clipboard);
+    PasteNumber(box, byMenu);
+    QCOMPARE(edited->text(), pasted);
+    const QString pastedOther = follows->text();
+    QTest::keyClick(edited, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edited->text(), before);
+    QCOMPARE(follows->text(), other);
+    QTest::keyClick(edited, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(edited->text(), pasted);
+    QCOMPARE(follows->text(), pastedOther);
+  }
+}
+
+void NumberFormsWindowTest::pasteNumberByLocale_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("dec");      // the decimal box after the paste, or
+  QTest::addColumn<QString>("refusal");  // the message that refuses it
+
+  const auto point = [](const char* mark) {
+    return QStringLiteral("The mark \"") + QLatin1String(mark) +
+           QStringLiteral(
+               "\" could make a fraction, as it is the decimal point here: one group "
+               "of three after it is not read as thousands.");
+  };
+  QTest::newRow("C 1,000") << "C"
+                           << "1,000"
+                           << "1000" << QString();
+  QTest::newRow("C 3.141") << "C"
+                           << "3.141" << QString() << point(".");
+  QTest::newRow("English 1.000") << "en_US"
+                                 << "1.000" << QString() << point(".");
+  QTest::newRow("English 1,000") << "en_GB"
+                                 << "1,000"
+                                 << "1000" << QString();
+  QTest::newRow("German 1,000") << "de_DE"
+                                << "1,000" << QString() << point(",");
+  QTest::newRow("German 1.000") << "de_DE"
+                                << "1.000"
+                                << "1000" << QString();
+  QTest::newRow("French 3,141") << "fr_FR"
+                                << "3,141" << QString() << point(",");
+  QTest::newRow("French 3.141") << "fr_FR"
+                                << "3.141"
+                                << "3141" << QString();
+  QTest::newRow("German two groups") << "de_DE"
+                                     << "1,000,000"
+                                     << "1000000" << QString();
+}
+
+// The user's decimal point reaches Paste Number in the window: the locale's numbers decide
+// a lone comma or dot group.
+void NumberFormsWindowTest::pasteNumberByLocale() {
+  QFETCH(QString, locale);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, dec);
+  QFETCH(QString, refusal);
+  QLocale::setDefault(QLocale(locale));
+  Type(QStringLiteral("TextDec"), QStringLiteral("12"));
+  QGuiApplication::clipboard()->setText(clipboard);
+  zelvar::testing::BoxCloser closer;
+  PasteNumber(QStringLiteral("TextDec"), false);
+  if (refusal.isEmpty()) {
+    QCOMPARE(closer.shown.size(), 0);
+    QCOMPARE(Box(QStringLiteral("TextDec"))->text(), dec);
+  } else {
+    QCOMPARE(closer.shown.size(), 1);
+    QCOMPARE(closer.shown[0].text, refusal);
+    QCOMPARE(Box(QStringLiteral("TextDec"))->text(), QStringLiteral("12"));
+  }
 }
 
 void NumberFormsWindowTest::pasteNumberEntryBesidePaste() {
