@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,7 +56,9 @@ class NumberFormsWindowTest : public QObject {
   void pasteNumber();
   void pasteRefused_data();
   void pasteRefused();
+  void pasteHugeTextInLittleMemory_data();
   void pasteHugeTextInLittleMemory();
+  void pasteNumberOfUtf8Bytes();
   void pasteNumberUndone_data();
   void pasteNumberUndone();
   void pasteNumberByLocale_data();
@@ -330,12 +333,27 @@ void NumberFormsWindowTest::pasteRefused() {
   }
 }
 
+void NumberFormsWindowTest::pasteHugeTextInLittleMemory_data() {
+  QTest::addColumn<bool>("utf8");
+  QTest::newRow("text") << false;
+  // as X11 and Wayland programs offer it, read as bytes
+  QTest::newRow("UTF-8 bytes") << true;
+}
+
 // A clipboard of 100 MB costs Paste Number no copy of it: the peak resident set size
 // during the paste stays within a few MB of what it was, while reading the whole text
 // would take several times its size. The bound is generous, for the sanitizer build.
 void NumberFormsWindowTest::pasteHugeTextInLittleMemory() {
+  QFETCH(bool, utf8);
   Type(QStringLiteral("TextHex"), QStringLiteral("AB"));
-  QGuiApplication::clipboard()->setText(QString(100 * 1024 * 1024, QLatin1Char('7')));
+  if (utf8) {
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("text/plain;charset=utf-8"),
+                     QByteArray(100 * 1024 * 1024, '7'));
+    QGuiApplication::clipboard()->setMimeData(offered);
+  } else {
+    QGuiApplication::clipboard()->setText(QString(100 * 1024 * 1024, QLatin1Char('7')));
+  }
   if (!ResetPeakRss() || StatusKib("VmHWM") < 0) QSKIP("no peak resident set size to read here");
   const long before = StatusKib("VmRSS");
 
@@ -350,6 +368,22 @@ void NumberFormsWindowTest::pasteHugeTextInLittleMemory() {
   QCOMPARE(closer.shown[0].text,
            QStringLiteral("The text is too long to be a number: a box takes at most 50 digits."));
   QCOMPARE(Box(QStringLiteral("TextHex"))->text(), QStringLiteral("AB"));
+}
+
+// Offered as UTF-8 bytes only, as other programs on X11 and Wayland offer text, the
+// clipboard reads as the same text.
+void NumberFormsWindowTest::pasteNumberOfUtf8Bytes() {
+  auto* offered = new QMimeData;
+  offered->setData(QStringLiteral("text/plain;charset=utf-8"),
+                   QByteArrayLiteral("\xE2\x80\xAF{ED7BA470-8E54-465E-825C-99712043E01C}\n"));
+  QGuiApplication::clipboard()->setMimeData(offered);
+  zelvar::testing::BoxCloser closer;
+  PasteNumber(QStringLiteral("TextHex"), false);
+  QVERIFY2(closer.shown.isEmpty(), qPrintable(closer.shown.value(0).text));
+  QCOMPARE(Box(QStringLiteral("TextHex"))->text(),
+           QStringLiteral("ED7BA4708E54465E825C99712043E01C"));
+  QCOMPARE(Box(QStringLiteral("TextDec"))->text(),
+           QStringLiteral("315669022747402799620586786208465805340"));
 }
 
 void NumberFormsWindowTest::pasteNumberUndone_data() {
