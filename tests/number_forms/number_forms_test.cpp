@@ -25,6 +25,15 @@ struct Accepted {
   std::string digits;
 };
 
+// Each text read with the decimal point of English and the C locale.
+void ExpectAccepted(const std::vector<Accepted>& cases) {
+  for (const auto& c : cases) {
+    const PastedNumber got = ParsePastedNumber(c.text, c.base);
+    EXPECT_TRUE(got.Accepted()) << "\"" << c.text << "\": " << got.Refusal;
+    EXPECT_EQ(got.Digits, c.digits) << "\"" << c.text << "\"";
+  }
+}
+
 TEST(ParsePastedNumber, ReadsTheFormsPeopleWrite) {
   const std::vector<Accepted> cases = {
       // plain digits; leading zeros dropped, zero as "0", the case left to the box
@@ -65,11 +74,7 @@ TEST(ParsePastedNumber, ReadsTheFormsPeopleWrite) {
       {"999,999", Dec, "999999"},
       {"12,345", Dec, "12345"},
   };
-  for (const auto& c : cases) {
-    const PastedNumber got = ParsePastedNumber(c.text, c.base);
-    EXPECT_TRUE(got.Accepted()) << "\"" << c.text << "\": " << got.Refusal;
-    EXPECT_EQ(got.Digits, c.digits) << "\"" << c.text << "\"";
-  }
+  ExpectAccepted(cases);
 }
 
 struct Refused {
@@ -77,6 +82,15 @@ struct Refused {
   NumberBase base;
   std::string reason;
 };
+
+void ExpectRefused(const std::vector<Refused>& cases) {
+  for (const auto& c : cases) {
+    const PastedNumber got = ParsePastedNumber(c.text, c.base);
+    EXPECT_FALSE(got.Accepted()) << "\"" << c.text << "\" gave " << got.Digits;
+    EXPECT_EQ(got.Digits, "") << "\"" << c.text << "\"";
+    EXPECT_EQ(got.Refusal, c.reason) << "\"" << c.text << "\"";
+  }
+}
 
 TEST(ParsePastedNumber, RefusesWhatIsNotOneWholeNumber) {
   const std::string fraction = " makes a fraction: only whole numbers can be pasted.";
@@ -156,12 +170,7 @@ TEST(ParsePastedNumber, RefusesWhatIsNotOneWholeNumber) {
       {"000 " + std::string(50, '9'), Dec,
        "The blanks do not split the digits into groups of three."},
   };
-  for (const auto& c : cases) {
-    const PastedNumber got = ParsePastedNumber(c.text, c.base);
-    EXPECT_FALSE(got.Accepted()) << "\"" << c.text << "\" gave " << got.Digits;
-    EXPECT_EQ(got.Digits, "") << "\"" << c.text << "\"";
-    EXPECT_EQ(got.Refusal, c.reason) << "\"" << c.text << "\"";
-  }
+  ExpectRefused(cases);
 }
 
 // Hexadecimal as tools print it: bytes with colons or hyphens, GUIDs, IPv6 addresses in
@@ -195,11 +204,7 @@ TEST(ParsePastedNumber, ReadsBytesGuidsAndIpv6InHex) {
       {"ABC DEF", Hex, "ABCDEF"},
       {"DEAD_BEEF CAFE_F00D", Hex, "DEADBEEFCAFEF00D"},
   };
-  for (const auto& c : cases) {
-    const PastedNumber got = ParsePastedNumber(c.text, c.base);
-    EXPECT_TRUE(got.Accepted()) << "\"" << c.text << "\": " << got.Refusal;
-    EXPECT_EQ(got.Digits, c.digits) << "\"" << c.text << "\"";
-  }
+  ExpectAccepted(cases);
 }
 
 TEST(ParsePastedNumber, RefusesUnevenOrShortenedHexGroups) {
@@ -254,12 +259,7 @@ TEST(ParsePastedNumber, RefusesUnevenOrShortenedHexGroups) {
       {"DE AD BEEF", Hex, blanks},
       {"12 345 6789", Hex, blanks},
   };
-  for (const auto& c : cases) {
-    const PastedNumber got = ParsePastedNumber(c.text, c.base);
-    EXPECT_FALSE(got.Accepted()) << "\"" << c.text << "\" gave " << got.Digits;
-    EXPECT_EQ(got.Digits, "") << "\"" << c.text << "\"";
-    EXPECT_EQ(got.Refusal, c.reason) << "\"" << c.text << "\"";
-  }
+  ExpectRefused(cases);
 }
 
 struct PointCase {
