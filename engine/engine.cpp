@@ -211,7 +211,7 @@ Tables BuildTables() {
     t.Pow16[i] = std::to_string(static_cast<std::int32_t>(std::pow(16.0, i)));
   }
   std::string running = t.Pow16[7];
-  for (int i = 8; i <= 50; ++i) {
+  for (std::size_t i = 8; i <= kLongestNumber; ++i) {
     running = Mul16(running);
     t.Pow16[i] = running;
   }
@@ -221,13 +221,14 @@ Tables BuildTables() {
 
 std::string ToDec(std::string_view S, const Tables& t) {
   const std::size_t L = S.size();
-  if (L > 51) {
-    throw std::invalid_argument("ToDec: more than 51 hexadecimal digits (" + std::to_string(L) +
-                                ")");
+  // One power of 16 per position: the table's size is the longest text.
+  if (L > t.Pow16.size()) {
+    throw std::invalid_argument("ToDec: more than " + std::to_string(t.Pow16.size()) +
+                                " hexadecimal digits (" + std::to_string(L) + ")");
   }
   // The term of the character at position p, counted from 1 at the left, goes to slot p:
   // Muli of its power of 16, the rightmost weighted by 16^0, and its digit value.
-  std::array<std::string, 52> terms;
+  std::array<std::string, kLongestNumber + 2> terms;
   for (std::size_t p = L; p >= 1; --p) {
     const int value = HexDigitValue(S[p - 1]);
     if (value < 0) {
@@ -254,9 +255,9 @@ std::string ToHex(std::string_view S, const Tables& t) {
 
   // Start position: the highest power of 16 that does not exceed S.
   int start = -1;
-  for (int i = 1; i <= 50; ++i) {
+  for (std::size_t i = 1; i <= kLongestNumber; ++i) {
     if (Below(S, t.Pow16[i])) {
-      start = i - 1;
+      start = static_cast<int>(i) - 1;
       break;
     }
   }

@@ -10,10 +10,15 @@
 // character that is not a digit reads as 0. The engine keeps no state.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace zelvar {
+
+// kLongestNumber: the most characters a box keeps from one change, and so the most digits
+// of a number in either base; the tables hold the powers of 16 up to 16^kLongestNumber.
+inline constexpr std::size_t kLongestNumber = 50;
 
 // HexDigitValue: the value of one hexadecimal digit character, "0"-"9" 0 to 9 and
 // "A"-"F" or "a"-"f" 10 to 15; -1 for any other character or code point.
@@ -55,7 +60,7 @@ std::string Mulm(std::string_view mop1, std::string_view mop2);
 // Pow16[i] is 16^i as a digit string without leading zeros (entry 50 has 61 digits).
 // HexDigits[v] is the upper-case symbol of the digit value v, 0 to 15; entry 16 is "".
 struct Tables {
-  std::array<std::string, 51> Pow16;
+  std::array<std::string, kLongestNumber + 1> Pow16;
   std::array<std::string, 17> HexDigits;
 };
 

@@ -27,7 +27,7 @@ namespace zelvar {
 namespace {
 
 // The longest text a box keeps from one change by the user.
-constexpr int kLimit = 50;
+constexpr int kLimit = static_cast<int>(kLongestNumber);
 
 // Tahoma on Windows; elsewhere DejaVu Sans in its condensed cut, which shows more digits in
 // a box, else in its normal one. Wine's free Tahoma is not among them, as Qt draws its bold

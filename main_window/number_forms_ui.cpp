@@ -9,13 +9,16 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolTip>
 #include <utility>
 
+#include "engine/engine.h"
 #include "version/version.h"
 
 namespace zelvar {
@@ -37,10 +40,31 @@ void ToClipboard(const std::string& text) {
 PastedNumber ReadPastedText(const QString& text, NumberBase base) {
   // Measured before it is converted: no copy of a clipboard that cannot hold a number. A
   // character takes at least one byte of UTF-8, so the number forms refuse the same texts.
-  return static_cast<std::size_t>(text.size()) > kLongestPastedText
-             ? RefuseLongText()
-             : ParsePastedNumber(text.toStdString(), base);
+  if (static_cast<std::size_t>(text.size()) > kLongestPastedText) return RefuseLongText();
+  // The user's decimal point, from the locale's numbers (LC_NUMERIC, LC_ALL or LANG on
+  // Linux, the region's settings on Windows): a lone group after it may be a fraction.
+  const QList<uint> point = QLocale().decimalPoint().toUcs4();
+  return ParsePastedNumber(text.toStdString(), base,
+                           point.isEmpty() ? U'.' : static_cast<char32_t>(point.front()));
 }
+
+namespace {
+
+// What Paste Number makes of the clipboard. Where its owner offers UTF-8, only those bytes
+// are fetched, and a text too long for a number is refused on their count; the clipboard's
+// text() would make a UTF-16 copy of it as well, twice its size. The text is the same.
+PastedNumber ReadClipboard(NumberBase base) {
+  const QString utf8Type = QStringLiteral("text/plain;charset=utf-8");
+  const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+  if (offered && offered->hasFormat(utf8Type)) {
+    const QByteArray utf8 = offered->data(utf8Type);
+    if (static_cast<std::size_t>(utf8.size()) > kLongestPastedText) return RefuseLongText();
+    return ReadPastedText(QString::fromUtf8(utf8), base);
+  }
+  return ReadPastedText(QGuiApplication::clipboard()->text(), base);
+}
+
+}  // namespace
 
 NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton& command1,
                              QPushButton& command2, QObject* parent)
@@ -74,7 +98,7 @@ NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton
 
 void NumberFormsUi::PasteNumber(QLineEdit& box) {
   const NumberBase base = &box == &TextHex ? NumberBase::Hex : NumberBase::Dec;
-  const PastedNumber number = ReadPastedText(QGuiApplication::clipboard()->text(), base);
+  const PastedNumber number = ReadClipboard(base);
   if (!number.Accepted()) {
     QMessageBox refusal(QMessageBox::Warning, QString::fromUtf8(version::kTitle),
                         QString::fromStdString(number.Refusal), QMessageBox::Ok, box.window());
@@ -85,9 +109,16 @@ void NumberFormsUi::PasteNumber(QLineEdit& box) {
   // the user right-clicks the box or presses the keys in it.
   if (box.window()->focusWidget() != &box) box.setFocus(Qt::OtherFocusReason);
   // One number per box: the pasted one replaces the whole text in a single edit, as a
-  // paste over the selected text would.
+  // paste over the selected text would. The digits go in as the box's cleaning leaves
+  // them (upper case, no leading zeros), so the handler has nothing to rewrite: a rewrite
+  // would set the text and so clear the box's undo history.
+  std::string digits = number.Digits;
+  if (base == NumberBase::Hex)
+    CleanHex(digits);
+  else
+    CleanDec(digits);
   box.selectAll();
-  box.insert(QString::fromStdString(number.Digits));
+  box.insert(QString::fromStdString(digits));
 }
 
 void NumberFormsUi::ShowBoxMenu(QLineEdit& box, const QPoint& pos) {

@@ -15,7 +15,8 @@ class QPushButton;
 namespace zelvar {
 
 // ReadPastedText: what Paste Number makes of text for a box of base: its digits, or the
-// refusal it shows. A text too long to hold a number is refused before it is converted.
+// refusal it shows, with the decimal point of the user's locale (QLocale()). A text too
+// long to hold a number is refused before it is converted.
 PastedNumber ReadPastedText(const QString& text, NumberBase base);
 
 // NumberFormsUi: the number forms on the converter window's controls, added beside what

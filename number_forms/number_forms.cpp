@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cwchar>
 #include <locale>
+#include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -140,9 +142,9 @@ PastedNumber Refuse(std::string why) { return {{}, std::move(why)}; }
 PastedNumber WithinLimit(std::string digits, NumberBase base) {
   const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size() - 1);
   digits.erase(0, first);
-  if (digits.size() > kLongestPastedNumber)
+  if (digits.size() > kLongestNumber)
     return Refuse("The number has " + std::to_string(digits.size()) + " " + BaseName(base) +
-                  " digits; a box takes at most " + std::to_string(kLongestPastedNumber) + ".");
+                  " digits; a box takes at most " + std::to_string(kLongestNumber) + ".");
   return {std::move(digits), {}};
 }
 
@@ -182,7 +184,8 @@ bool HoldsSeveralNumbers(std::u32string_view body, NumberBase base) {
 
 // Commas or dots must split the digits into groups of three, the first group of one to
 // three digits; anything else is a fraction or a grouping the program does not guess at.
-std::string CheckGroupMarks(std::u32string_view body) {
+// A single mark that is the user's decimal point has two readings, and neither is taken.
+std::string CheckGroupMarks(std::u32string_view body, char32_t decimalPoint) {
   std::size_t commas = 0, dots = 0, others = 0;
   for (char32_t c : body) {
     if (c == U',') ++commas;
@@ -214,17 +217,140 @@ std::string CheckGroupMarks(std::u32string_view body) {
     }
   }
   if (group != 3) return "The " + marks + " do not split the digits into groups of three.";
+  if (commas + dots == 1 && body[lastMark] == decimalPoint)
+    return "The mark " + Shown(decimalPoint) +
+           " could make a fraction, as it is the decimal point here: one group of three after "
+           "it is not read as thousands.";
   return {};
+}
+
+// Blanks and apostrophes group decimal digits by three, as commas do; underscores, as
+// code writes them, group freely unless they stand in such a number.
+std::string CheckThrees(std::u32string_view body) {
+  bool blank = false, apostrophe = false, underscore = false;
+  for (char32_t c : body) {
+    blank = blank || IsBlank(c);
+    apostrophe = apostrophe || c == U'\'' || c == U'\u2019';
+    underscore = underscore || c == U'_';
+  }
+  if (!blank && !apostrophe) return {};
+  std::size_t group = 0;
+  bool first = true, threes = true;
+  for (char32_t c : body) {
+    if (IsDigit(c, NumberBase::Dec)) {
+      ++group;
+      continue;
+    }
+    threes = threes && (first ? group <= 3 : group == 3);
+    first = false;
+    group = 0;
+  }
+  if (threes && group == 3) return {};
+  std::string names = blank ? "blanks" : "";
+  for (const auto& [present, name] :
+       {std::pair{apostrophe, "apostrophes"}, std::pair{underscore, "underscores"}}) {
+    if (present) names += (names.empty() ? "" : " and ") + std::string(name);
+  }
+  return "The " + names + " do not split the digits into groups of three.";
+}
+
+// Blanks split hexadecimal digits into groups of one width after a first one no wider:
+// bytes ("DE AD BE EF") or words ("1 FFFF"). Groups of one digit are no grouping anyone
+// writes; "0x1 2" may be two numbers. Other separators stay inside a group.
+std::string CheckHexBlanks(std::u32string_view body) {
+  std::vector<std::size_t> widths(1, 0);
+  for (char32_t c : body) {
+    if (IsDigit(c, NumberBase::Hex)) ++widths.back();
+    if (IsBlank(c)) widths.push_back(0);
+  }
+  if (widths.size() == 1) return {};
+  const std::size_t width = widths[1];
+  const bool even =
+      width >= 2 && widths[0] <= width &&
+      std::all_of(widths.begin() + 1, widths.end(), [width](std::size_t w) { return w == width; });
+  return even ? "" : "The blanks do not split the digits into groups of equal width.";
+}
+
+// Hexadecimal groups joined by ":" or "-", without a mark of the base: bytes of two digits
+// as MAC addresses, fingerprints and dumps write them, a GUID (8-4-4-4-12, in braces or
+// not), or an IPv6 address in full. Each form has one reading, or the text is refused.
+PastedNumber ReadJoinedHex(std::u32string_view s) {
+  std::u32string_view body = s;
+  const bool braced = s.front() == U'{';
+  if (braced) {
+    if (s.size() < 2 || s.back() != U'}')
+      return Refuse("The brace \"{\" is not closed: a GUID in braces ends with \"}\".");
+    body = s.substr(1, s.size() - 2);
+  }
+  if (body.find(U"::") != std::u32string_view::npos)
+    return Refuse(
+        "\"::\" shortens an IPv6 address, and the short form is not read: paste the address "
+        "written in full, with all eight groups.");
+  char32_t joiner = 0;
+  std::vector<std::size_t> widths(1, 0);
+  std::string digits;
+  for (char32_t c : body) {
+    if (IsDigit(c, NumberBase::Hex)) {
+      ++widths.back();
+      digits.push_back(static_cast<char>(c));
+    } else if (c == U':' || c == U'-') {
+      if (joiner != 0 && c != joiner)
+        return Refuse("The groups are joined by both \":\" and \"-\"; the number is not clear.");
+      joiner = c;
+      widths.push_back(0);
+    } else if (IsAsciiLetter(c)) {
+      return Refuse("The letter " + Shown(c) + " is not a hexadecimal digit.");
+    } else if (IsBlank(c) && IsSeparator(c, NumberBase::Hex)) {
+      return Refuse("The " + SeparatorName(c) + " between the groups is not understood.");
+    } else {
+      return RefuseCharacter(c, NumberBase::Hex);
+    }
+  }
+  if (std::find(widths.begin(), widths.end(), 0) != widths.end())
+    return Refuse(joiner == 0 ? "There is no number to paste: the braces hold no digits."
+                              : "The mark " + Shown(joiner) +
+                                    " does not stand alone between two groups of digits.");
+  const bool bytes =
+      std::all_of(widths.begin(), widths.end(), [](std::size_t w) { return w == 2; });
+  const bool guid = joiner == U'-' && widths == std::vector<std::size_t>{8, 4, 4, 4, 12};
+  const bool ipv6 = joiner == U':' && widths.size() == 8 &&
+                    std::all_of(widths.begin(), widths.end(), [](std::size_t w) { return w <= 4; });
+  if (braced && !guid)
+    return Refuse(
+        "The braces hold no GUID: its groups of 8, 4, 4, 4 and 12 digits are joined by "
+        "\"-\".");
+  if (ipv6 && bytes)
+    return Refuse(
+        "Eight groups of two digits joined by \":\" are eight bytes or an IPv6 address, two "
+        "different numbers: the text is not read.");
+  if (ipv6) {
+    // Each group of an address stands for four digits.
+    std::string padded;
+    std::size_t at = 0;
+    for (std::size_t w : widths) {
+      padded.append(4 - w, '0').append(digits, at, w);
+      at += w;
+    }
+    digits = std::move(padded);
+  }
+  if (guid || bytes || ipv6) return WithinLimit(std::move(digits), NumberBase::Hex);
+  if (joiner == U':')
+    return Refuse(
+        "The groups joined by \":\" are neither bytes of two digits nor the eight groups of an "
+        "IPv6 address.");
+  return Refuse(
+      "The groups joined by \"-\" are neither bytes of two digits nor a GUID of 8-4-4-4-12 "
+      "digits.");
 }
 
 }  // namespace
 
 PastedNumber RefuseLongText() {
   return Refuse("The text is too long to be a number: a box takes at most " +
-                std::to_string(kLongestPastedNumber) + " digits.");
+                std::to_string(kLongestNumber) + " digits.");
 }
 
-PastedNumber ParsePastedNumber(std::string_view text, NumberBase base) {
+PastedNumber ParsePastedNumber(std::string_view text, NumberBase base, char32_t decimalPoint) {
   // Before any copy: the clipboard may hold anything, of any size.
   if (text.size() > kLongestPastedText) return RefuseLongText();
   const std::u32string all = Decode(text);
@@ -235,6 +361,10 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base) {
   if (IsSign(s.front()))
     return Refuse("The sign " + Shown(s.front()) +
                   " is not understood: only whole numbers without a sign can be pasted.");
+
+  if (base == NumberBase::Hex && PrefixLength(s) == 0 &&
+      (s.front() == U'{' || s.find_first_of(U":-") != std::u32string_view::npos))
+    return ReadJoinedHex(s);
 
   std::u32string_view body = s;
   if (const std::size_t prefix = PrefixLength(s); prefix > 0) {
@@ -272,9 +402,10 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base) {
                     " does not stand alone between two digits.");
   }
 
-  if (base == NumberBase::Dec) {
-    if (std::string why = CheckGroupMarks(body); !why.empty()) return Refuse(std::move(why));
-  }
+  std::string why =
+      base == NumberBase::Hex ? CheckHexBlanks(body) : CheckGroupMarks(body, decimalPoint);
+  if (why.empty() && base == NumberBase::Dec) why = CheckThrees(body);
+  if (!why.empty()) return Refuse(std::move(why));
 
   std::string digits;
   for (char32_t c : body)

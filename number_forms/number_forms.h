@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/engine.h"
+
 namespace zelvar {
 
 // Which box a text belongs to: the decimal one or the hexadecimal one.
@@ -29,22 +31,36 @@ struct PastedNumber {
 //   or a suffix "h" or "H" right after the last digit;
 // - digit separators, each alone between two digits: blank, no-break blank U+00A0, thin
 //   blank U+2009, narrow no-break blank U+202F, underscore, apostrophe (also U+2019);
-// - on the decimal side also comma or dot, where they split the digits into groups of
-//   three: "1,000" and "1.000.000" are read, "1,5", "1,000.5" and "12,34,567" are not.
-// Leading zeros are dropped (zero gives "0"), then a number of more than
-// kLongestPastedNumber significant digits is refused with its count: a box takes no more,
-// and a cut would make another number. The case of letters is kept: the box's own handler
-// cleans it. Anything else (no digit at all, a sign, a fraction, two numbers, a letter or
-// another character outside the base, the other base's mark, a text longer than
-// kLongestPastedText) is refused.
-PastedNumber ParsePastedNumber(std::string_view text, NumberBase base);
+// - on the decimal side also comma or dot. Commas or dots, blanks and apostrophes split
+//   the digits into groups of three after a first one of one to three: "1,000",
+//   "1.000.000", "1 000 000" and "1'000" are read, "1,5", "1,000.5", "12,34,567", "10 20"
+//   and "1'5" are not. A single comma or dot that is decimalPoint (the user's, "." or
+//   ",") could make a fraction and is refused: "3.141" where it is ".", "1,000" where it
+//   is ",". Underscores group freely ("1_0000");
+// - on the hexadecimal side blanks split the digits into groups of one width (two or
+//   more) after a first one no wider: "DE AD BE EF", "1 FFFF"; not "0x1 2";
+// - on the hexadecimal side, without a mark, groups joined by ":" or "-": bytes of two
+//   digits ("de:ad:be:ef", "00-1A-2B-3C-4D-5E"), a GUID of 8-4-4-4-12 digits with or
+//   without braces, an IPv6 address of eight groups of one to four digits, each group
+//   read as four digits. Its short form with "::" is refused, as are eight groups of two
+//   digits joined by ":", which are eight bytes or an IPv6 address, two other numbers.
+// Leading zeros are dropped (zero gives "0"), then a number of more than kLongestNumber
+// significant digits is refused with its count: a box takes no more, and a cut would
+// make another number. The case of letters is kept: the box's own handler cleans it.
+// Anything else (no digit at all, a sign, a fraction, two numbers, a letter or another
+// character outside the base, the other base's mark, groups of other widths, a text
+// longer than kLongestPastedText) is refused with a sentence that names what was not
+// understood.
+PastedNumber ParsePastedNumber(std::string_view text, NumberBase base,
+                               char32_t decimalPoint = U'.');
 
 // The most significant digits a pasted number may have: the boxes' limit.
-inline constexpr std::size_t kLongestPastedNumber = 50;
+inline constexpr std::size_t kLongestPastedNumber = kLongestNumber;
 
 // The longest text Paste Number reads, in bytes of UTF-8. A longer one is refused before
-// it is decoded, so that a clipboard of any size costs no memory; a number of 50 digits
-// fits in it many times over, with all the blanks and separators the rules allow.
+// it is decoded, so that the number forms copy nothing of a huge text (fetching it from
+// the clipboard is the toolkit's part); a number of 50 digits fits in it many times
+// over, with all the blanks and separators the rules allow.
 inline constexpr std::size_t kLongestPastedText = 64 * 1024;
 
 // RefuseLongText: the refusal of a text longer than kLongestPastedText, for a caller that

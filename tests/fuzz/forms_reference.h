@@ -25,11 +25,17 @@ struct WrittenNumber {
 // length, or nothing when the text is no such form:
 // - blanks around it (ASCII white space, U+0085, U+00A0, U+1680, U+2000 to U+200B,
 //   U+2028, U+2029, U+202F, U+205F, U+3000, U+FEFF);
-// - digits, each separator (blank, U+00A0, U+2009, U+202F, "_", "'", U+2019) alone
-//   between two of them;
-// - hexadecimal: after one of "0x", "0X", "&h", "&H", "#", or followed by "h" or "H";
-// - decimal: also groups of three split by commas alone or by dots alone, the first group
-//   of one to three digits and not all zeros.
-std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, NumberBase base);
+// - decimal: digits split by underscores anyhow, or into groups of three (the first of
+//   one to three digits) by separators (blank, U+00A0, U+2009, U+202F, "_", "'",
+//   U+2019), or by commas alone or dots alone, the first group not all zeros; one comma
+//   or one dot only where it is not decimalPoint;
+// - hexadecimal: digits, each separator alone between two of them, blanks splitting
+//   groups of one width of at least two after a first one no wider; after one of "0x",
+//   "0X", "&h", "&H", "#", or followed by "h" or "H";
+// - hexadecimal without a mark: bytes of two digits joined by ":" (not eight of them) or
+//   by "-"; a GUID 8-4-4-4-12 joined by "-", in braces or not; eight groups of one to
+//   four digits joined by ":", not all of two, each group read as four digits.
+std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, NumberBase base,
+                                               char32_t decimalPoint);
 
 }  // namespace zelvar::reference

@@ -1,6 +1,7 @@
 // Arbitrary bytes through the number forms, as Paste Number reads them from a clipboard
-// that anyone may fill, checked for both boxes against a reading written apart (the
-// accepted forms as regular expressions, GMP for the value): a text it reads as a number
+// that anyone may fill, checked for both boxes and both decimal points against a reading
+// written apart (the accepted forms as regular expressions with a few counts, GMP for the
+// value): a text it reads as a number
 // of at most 50 significant digits is accepted, and the box then holds that very number;
 // any other text is refused, a number of more digits with its count. The bytes also make
 // a number, whose every copy format, and its zero-padded forms, pasted back into its box,
@@ -50,12 +51,15 @@ mpz_class BoxValue(const std::string& digits, NumberBase base) {
                                  : reference::DecValue(CleanDec(text));
 }
 
-void CheckPaste(std::string_view text, NumberBase base) {
+void CheckPaste(std::string_view text, NumberBase base, char32_t decimalPoint) {
   const std::string what = std::string("Paste Number into ") +
-                           (base == NumberBase::Hex ? "HEX" : "DEC") + " of " + Show(text);
-  const PastedNumber got = ParsePastedNumber(text, base);
-  const auto written =
-      text.size() > kLongestText ? std::nullopt : reference::ReadWrittenNumber(text, base);
+                           (base == NumberBase::Hex ? "HEX" : "DEC") +
+                           " where the decimal point is " +
+                           (decimalPoint == U',' ? "\",\"" : "\".\"") + " of " + Show(text);
+  const PastedNumber got = ParsePastedNumber(text, base, decimalPoint);
+  const auto written = text.size() > kLongestText
+                           ? std::nullopt
+                           : reference::ReadWrittenNumber(text, base, decimalPoint);
   if (!got.Accepted()) {
     if (!got.Digits.empty()) Fail(what, "digits " + Show(got.Digits) + " beside the refusal");
     if (!written) return;
@@ -133,8 +137,11 @@ void CheckCopies(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  CheckPaste(text, NumberBase::Dec);
-  CheckPaste(text, NumberBase::Hex);
+  // The decimal point of English and the C locale, and of German and French.
+  for (char32_t decimalPoint : {U'.', U','}) {
+    CheckPaste(text, NumberBase::Dec, decimalPoint);
+    CheckPaste(text, NumberBase::Hex, decimalPoint);
+  }
   CheckCopies(text);
   return 0;
 }

@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -64,7 +66,13 @@ class NumberFormsWindowTest : public QObject {
   void pasteNumber();
   void pasteRefused_data();
   void pasteRefused();
+  void pasteHugeTextInLittleMemory_data();
   void pasteHugeTextInLittleMemory();
+  void pasteNumberOfUtf8Bytes();
+  void pasteNumberUndone_data();
+  void pasteNumberUndone();
+  void pasteNumberByLocale_data();
+  void pasteNumberByLocale();
   void pasteNumberEntryBesidePaste();
   void copyMenu_data();
   void copyMenu();
@@ -86,6 +94,9 @@ class NumberFormsWindowTest : public QObject {
 };
 
 void NumberFormsWindowTest::init() {
+  // Paste Number reads a lone comma or dot group by the user's decimal point: the rows
+  // are written for ".", whatever the locale the test runs in.
+  QLocale::setDefault(QLocale::c());
   logFolder_ = std::make_unique<QTemporaryDir>();
   report_ = std::make_unique<zelvar::FaultReport>(logFolder_->path());
   window_ = std::make_unique<zelvar::Main>(*report_);
@@ -98,6 +109,7 @@ void NumberFormsWindowTest::init() {
 void NumberFormsWindowTest::cleanup() {
   window_.reset();
   logFolder_.reset();
+  QLocale::setDefault(QLocale::system());
 }
 
 void NumberFormsWindowTest::Type(const QString& name, const QString& text) {
@@ -183,7 +195,7 @@ void NumberFormsWindowTest::pasteNumber_data() {
   QTest::newRow("dec 50 nines padded")
       << "TextDec"
       << ""
-      << "000 " + QString(50, QLatin1Char('9')) << QString(50, QLatin1Char('9'))
+      << "000_" + QString(50, QLatin1Char('9')) << QString(50, QLatin1Char('9'))
       << "446C3B15F9926687D2C40534FDB563FFFFFFFFFFFF";
   QTest::newRow("hex 50 digits padded")
       << "TextHex"
@@ -331,12 +343,27 @@ void NumberFormsWindowTest::pasteRefused() {
   }
 }
 
+void NumberFormsWindowTest::pasteHugeTextInLittleMemory_data() {
+  QTest::addColumn<bool>("utf8");
+  QTest::newRow("text") << false;
+  // as X11 and Wayland programs offer it, read as bytes
+  QTest::newRow("UTF-8 bytes") << true;
+}
+
 // A clipboard of 100 MB costs Paste Number no copy of it: the peak resident set size
 // during the paste stays within a few MB of what it was, while reading the whole text
 // would take several times its size. The bound is generous, for the sanitizer build.
 void NumberFormsWindowTest::pasteHugeTextInLittleMemory() {
+  QFETCH(bool, utf8);
   Type(QStringLiteral("TextHex"), QStringLiteral("AB"));
-  QGuiApplication::clipboard()->setText(QString(100 * 1024 * 1024, QLatin1Char('7')));
+  if (utf8) {
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("text/plain;charset=utf-8"),
+                     QByteArray(100 * 1024 * 1024, '7'));
+    QGuiApplication::clipboard()->setMimeData(offered);
+  } else {
+    QGuiApplication::clipboard()->setText(QString(100 * 1024 * 1024, QLatin1Char('7')));
+  }
   if (!ResetPeakRss() || StatusKib("VmHWM") < 0) QSKIP("no peak resident set size to read here");
   const long before = StatusKib("VmRSS");
 
@@ -351,6 +378,138 @@ void NumberFormsWindowTest::pasteHugeTextInLittleMemory() {
   QCOMPARE(closer.shown[0].text,
            QStringLiteral("The text is too long to be a number: a box takes at most 50 digits."));
   QCOMPARE(Box(QStringLiteral("TextHex"))->text(), QStringLiteral("AB"));
+}
+
+// Offered as UTF-8 bytes only, as other programs on X11 and Wayland offer text, the
+// clipboard reads as the same text.
+void NumberFormsWindowTest::pasteNumberOfUtf8Bytes() {
+  auto* offered = new QMimeData;
+  offered->setData(QStringLiteral("text/plain;charset=utf-8"),
+                   QByteArrayLiteral("\xE2\x80\xAF{ED7BA470-8E54-465E-825C-99712043E01C}\n"));
+  QGuiApplication::clipboard()->setMimeData(offered);
+  zelvar::testing::BoxCloser closer;
+  PasteNumber(QStringLiteral("TextHex"), false);
+  QVERIFY2(closer.shown.isEmpty(), qPrintable(closer.shown.value(0).text));
+  QCOMPARE(Box(QStringLiteral("TextHex"))->text(),
+           QStringLiteral("ED7BA4708E54465E825C99712043E01C"));
+  QCOMPARE(Box(QStringLiteral("TextDec"))->text(),
+           QStringLiteral("315669022747402799620586786208465805340"));
+}
+
+void NumberFormsWindowTest::pasteNumberUndone_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("other");  // the other box's text while the box holds before
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("pasted");
+
+  QTest::newRow("hex lower case") << "TextHex"
+                                  << "ABC"
+                                  << "2748"
+                                  << "0xff"
+                                  << "FF";
+  QTest::newRow("hex lower-case bytes") << "TextHex"
+                                        << "ABC"
+                                        << "2748"
+                                        << "de:ad:be:ef"
+                                        << "DEADBEEF";
+  QTest::newRow("hex zero") << "TextHex"
+                            << "ABC"
+                            << "2748"
+                            << "0x0000"
+                            << "";
+  QTest::newRow("dec leading zeros") << "TextDec"
+                                     << "12"
+                                     << "C"
+                                     << "0'007"
+                                     << "7";
+}
+
+// Paste Number is one edit: Ctrl+Z gives back the box's text before it, whatever the case
+// and the zeros of what was pasted, and Ctrl+Y the pasted number again; the other box
+// follows each.
+void NumberFormsWindowTest::pasteNumberUndone() {
+  QFETCH(QString, box);
+  QFETCH(QString, before);
+  QFETCH(QString, other);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, pasted);
+  QLineEdit* const edited = Box(box);
+  QLineEdit* const follows =
+      Box(box == QLatin1String("TextHex") ? QStringLiteral("TextDec") : QStringLiteral("TextHex"));
+  for (bool byMenu : {true, false}) {
+    Type(box, before);
+    QCOMPARE(follows->text(), other);
+    QGuiApplication::clipboard()->setText(clipboard);
+    PasteNumber(box, byMenu);
+    QCOMPARE(edited->text(), pasted);
+    const QString pastedOther = follows->text();
+    QTest::keyClick(edited, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edited->text(), before);
+    QCOMPARE(follows->text(), other);
+    QTest::keyClick(edited, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(edited->text(), pasted);
+    QCOMPARE(follows->text(), pastedOther);
+  }
+}
+
+void NumberFormsWindowTest::pasteNumberByLocale_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("dec");      // the decimal box after the paste, or
+  QTest::addColumn<QString>("refusal");  // the message that refuses it
+
+  const auto point = [](const char* mark) {
+    return QStringLiteral("The mark \"") + QLatin1String(mark) +
+           QStringLiteral(
+               "\" could make a fraction, as it is the decimal point here: one group "
+               "of three after it is not read as thousands.");
+  };
+  QTest::newRow("C 1,000") << "C"
+                           << "1,000"
+                           << "1000" << QString();
+  QTest::newRow("C 3.141") << "C"
+                           << "3.141" << QString() << point(".");
+  QTest::newRow("English 1.000") << "en_US"
+                                 << "1.000" << QString() << point(".");
+  QTest::newRow("English 1,000") << "en_GB"
+                                 << "1,000"
+                                 << "1000" << QString();
+  QTest::newRow("German 1,000") << "de_DE"
+                                << "1,000" << QString() << point(",");
+  QTest::newRow("German 1.000") << "de_DE"
+                                << "1.000"
+                                << "1000" << QString();
+  QTest::newRow("French 3,141") << "fr_FR"
+                                << "3,141" << QString() << point(",");
+  QTest::newRow("French 3.141") << "fr_FR"
+                                << "3.141"
+                                << "3141" << QString();
+  QTest::newRow("German two groups") << "de_DE"
+                                     << "1,000,000"
+                                     << "1000000" << QString();
+}
+
+// The user's decimal point reaches Paste Number in the window: the locale's numbers decide
+// a lone comma or dot group.
+void NumberFormsWindowTest::pasteNumberByLocale() {
+  QFETCH(QString, locale);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, dec);
+  QFETCH(QString, refusal);
+  QLocale::setDefault(QLocale(locale));
+  Type(QStringLiteral("TextDec"), QStringLiteral("12"));
+  QGuiApplication::clipboard()->setText(clipboard);
+  zelvar::testing::BoxCloser closer;
+  PasteNumber(QStringLiteral("TextDec"), false);
+  if (refusal.isEmpty()) {
+    QCOMPARE(closer.shown.size(), 0);
+    QCOMPARE(Box(QStringLiteral("TextDec"))->text(), dec);
+  } else {
+    QCOMPARE(closer.shown.size(), 1);
+    QCOMPARE(closer.shown[0].text, refusal);
+    QCOMPARE(Box(QStringLiteral("TextDec"))->text(), QStringLiteral("12"));
+  }
 }
 
 void NumberFormsWindowTest::pasteNumberEntryBesidePaste() {

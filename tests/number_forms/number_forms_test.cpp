@@ -25,6 +25,15 @@ struct Accepted {
   std::string digits;
 };
 
+// Each text read with the decimal point of English and the C locale.
+void ExpectAccepted(const std::vector<Accepted>& cases) {
+  for (const auto& c : cases) {
+    const PastedNumber got = ParsePastedNumber(c.text, c.base);
+    EXPECT_TRUE(got.Accepted()) << "\"" << c.text << "\": " << got.Refusal;
+    EXPECT_EQ(got.Digits, c.digits) << "\"" << c.text << "\"";
+  }
+}
+
 TEST(ParsePastedNumber, ReadsTheFormsPeopleWrite) {
   const std::vector<Accepted> cases = {
       // plain digits; leading zeros dropped, zero as "0", the case left to the box
@@ -55,7 +64,9 @@ TEST(ParsePastedNumber, ReadsTheFormsPeopleWrite) {
       {"1\u2019000", Dec, "1000"},
       {"DEAD BEEF", Hex, "DEADBEEF"},
       {"0xDEAD_BEEF", Hex, "DEADBEEF"},
-      {"12 5", Dec, "125"},
+      {"12 345", Dec, "12345"},
+      {"1 000_000", Dec, "1000000"},
+      {"1_0000", Dec, "10000"},
       // commas and dots that group by three
       {"1,000", Dec, "1000"},
       {"1,000,000", Dec, "1000000"},
@@ -63,11 +74,7 @@ TEST(ParsePastedNumber, ReadsTheFormsPeopleWrite) {
       {"999,999", Dec, "999999"},
       {"12,345", Dec, "12345"},
   };
-  for (const auto& c : cases) {
-    const PastedNumber got = ParsePastedNumber(c.text, c.base);
-    EXPECT_TRUE(got.Accepted()) << "\"" << c.text << "\": " << got.Refusal;
-    EXPECT_EQ(got.Digits, c.digits) << "\"" << c.text << "\"";
-  }
+  ExpectAccepted(cases);
 }
 
 struct Refused {
@@ -75,6 +82,15 @@ struct Refused {
   NumberBase base;
   std::string reason;
 };
+
+void ExpectRefused(const std::vector<Refused>& cases) {
+  for (const auto& c : cases) {
+    const PastedNumber got = ParsePastedNumber(c.text, c.base);
+    EXPECT_FALSE(got.Accepted()) << "\"" << c.text << "\" gave " << got.Digits;
+    EXPECT_EQ(got.Digits, "") << "\"" << c.text << "\"";
+    EXPECT_EQ(got.Refusal, c.reason) << "\"" << c.text << "\"";
+  }
+}
 
 TEST(ParsePastedNumber, RefusesWhatIsNotOneWholeNumber) {
   const std::string fraction = " makes a fraction: only whole numbers can be pasted.";
@@ -140,13 +156,157 @@ TEST(ParsePastedNumber, RefusesWhatIsNotOneWholeNumber) {
       {"12'", Dec, "The separator \"'\" does not stand alone between two digits."},
       {"1,", Dec, "The separator \",\" does not stand alone between two digits."},
       {"0x FF", Hex, "The separator blank does not stand alone between two digits."},
+      // blanks and apostrophes group decimal digits by three, as commas do
+      {"12 5", Dec, "The blanks do not split the digits into groups of three."},
+      {"10 20", Dec, "The blanks do not split the digits into groups of three."},
+      {"12 34 567", Dec, "The blanks do not split the digits into groups of three."},
+      {"1234 567", Dec, "The blanks do not split the digits into groups of three."},
+      {"1\u00A000", Dec, "The blanks do not split the digits into groups of three."},
+      {"1'5", Dec, "The apostrophes do not split the digits into groups of three."},
+      {"1\u2019"
+       "0000",
+       Dec, "The apostrophes do not split the digits into groups of three."},
+      {"1_0 000", Dec, "The blanks and underscores do not split the digits into groups of three."},
+      {"000 " + std::string(50, '9'), Dec,
+       "The blanks do not split the digits into groups of three."},
+  };
+  ExpectRefused(cases);
+}
+
+// Hexadecimal as tools print it: bytes with colons or hyphens, GUIDs, IPv6 addresses in
+// full, and groups split by blanks; the case is kept and leading zeros go.
+TEST(ParsePastedNumber, ReadsBytesGuidsAndIpv6InHex) {
+  std::string bytes25 = "ff";
+  for (int i = 1; i < 25; ++i) bytes25 += ":ff";
+  const std::vector<Accepted> cases = {
+      {"de:ad:be:ef", Hex, "deadbeef"},
+      {"DE-AD-BE-EF", Hex, "DEADBEEF"},
+      {"00-1A-2B-3C-4D-5E", Hex, "1A2B3C4D5E"},
+      {"00:00", Hex, "0"},
+      {" 0a:0B ", Hex, "a0B"},
+      {"{ED7BA470-8E54-465E-825C-99712043E01C}", Hex, "ED7BA4708E54465E825C99712043E01C"},
+      {"ed7ba470-8e54-465e-825c-99712043e01c", Hex, "ed7ba4708e54465e825c99712043e01c"},
+      {"{00000000-0000-0000-0000-000000000001}", Hex, "1"},
+      // an address's groups stand for four digits each
+      {"2001:0db8:85a3:0000:0000:8a2e:0370:7334", Hex, "20010db885a3000000008a2e03707334"},
+      {"2001:db8:0:0:8:800:200c:417a", Hex, "20010db80000000000080800200c417a"},
+      {"1:2:3:4:5:6:7:8", Hex, "10002000300040005000600070008"},
+      {"0:0:0:0:0:0:0:1", Hex, "1"},
+      {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", Hex, std::string(32, 'f')},
+      {"ab:cd:ef:01:23:45:67:8", Hex, "ab00cd00ef00010023004500670008"},
+      // 25 bytes are 50 digits, a full box
+      {bytes25, Hex, std::string(50, 'f')},
+      // blanks split groups of one width after a first one no wider
+      {"DE AD BE EF", Hex, "DEADBEEF"},
+      {"DEAD BEEF", Hex, "DEADBEEF"},
+      {"1 FFFF", Hex, "1FFFF"},
+      {"F FF", Hex, "FFF"},
+      {"ABC DEF", Hex, "ABCDEF"},
+      {"DEAD_BEEF CAFE_F00D", Hex, "DEADBEEFCAFEF00D"},
+  };
+  ExpectAccepted(cases);
+}
+
+TEST(ParsePastedNumber, RefusesUnevenOrShortenedHexGroups) {
+  const std::string shortForm =
+      "\"::\" shortens an IPv6 address, and the short form is not read: paste the address "
+      "written in full, with all eight groups.";
+  const std::string colons =
+      "The groups joined by \":\" are neither bytes of two digits nor the eight groups of an "
+      "IPv6 address.";
+  const std::string hyphens =
+      "The groups joined by \"-\" are neither bytes of two digits nor a GUID of 8-4-4-4-12 "
+      "digits.";
+  const std::string blanks = "The blanks do not split the digits into groups of equal width.";
+  const std::vector<Refused> cases = {
+      {"2001:db8::1", Hex, shortForm},
+      {"::1", Hex, shortForm},
+      {"fe80::", Hex, shortForm},
+      {"::", Hex, shortForm},
+      {"de:ad-be", Hex, "The groups are joined by both \":\" and \"-\"; the number is not clear."},
+      {"dea:d", Hex, colons},
+      {"de:a", Hex, colons},
+      {"1:2:3:4:5:6:7", Hex, colons},
+      {"1:2:3:4:5:6:7:8:9", Hex, colons},
+      {"12345:0:0:0:0:0:0:1", Hex, colons},
+      {"de-a", Hex, hyphens},
+      {"ED7BA470-8E54-465E-825C-99712043E01", Hex, hyphens},
+      {"ED7BA4708-E54-465E-825C-99712043E01C", Hex, hyphens},
+      // eight bytes or an address: two numbers
+      {"00:11:22:33:44:55:66:77", Hex,
+       "Eight groups of two digits joined by \":\" are eight bytes or an IPv6 address, two "
+       "different numbers: the text is not read."},
+      {"{ED7BA470-8E54-465E-825C-99712043E01C", Hex,
+       "The brace \"{\" is not closed: a GUID in braces ends with \"}\"."},
+      {"{DE-AD}", Hex,
+       "The braces hold no GUID: its groups of 8, 4, 4, 4 and 12 digits are joined by \"-\"."},
+      {"{}", Hex, "There is no number to paste: the braces hold no digits."},
+      {"de:ad:", Hex, "The mark \":\" does not stand alone between two groups of digits."},
+      {"de--ad", Hex, "The mark \"-\" does not stand alone between two groups of digits."},
+      {"de:ad be:ef", Hex, "The blank between the groups is not understood."},
+      {"de:ag", Hex, "The letter \"g\" is not a hexadecimal digit."},
+      {"de:ad.be", Hex, "The character \".\" is not part of a hexadecimal number."},
+      {"0xde:ad", Hex, "The character \":\" is not part of a hexadecimal number."},
+      {"de:ad", Dec, "The letter \"d\" is not a decimal digit."},
+      {"12-34", Dec, "The character \"-\" is not part of a decimal number."},
+      // 26 bytes, the first one 01: 51 significant digits, more than a box takes
+      {"01:23:45:67:89:ab:cd:ef:01:23:45:67:89:ab:cd:ef:01:23:45:67:89:ab:cd:ef:01:23", Hex,
+       "The number has 51 hexadecimal digits; a box takes at most 50."},
+      // blanks that split groups of other widths
+      {"0x1 2", Hex, blanks},
+      {"A B C", Hex, blanks},
+      {"DEAD BE EF", Hex, blanks},
+      {"DE AD BEEF", Hex, blanks},
+      {"12 345 6789", Hex, blanks},
+  };
+  ExpectRefused(cases);
+}
+
+struct PointCase {
+  std::string text;
+  std::string withDot;    // digits or refusal where the decimal point is "."
+  std::string withComma;  // the same where it is ","
+};
+
+// One comma or dot before a group of three is thousands or a fraction, by the reader's
+// decimal point: "." in English and in the C locale, "," in German and French. Two or
+// more groups, and the other separators, read the same everywhere.
+TEST(ParsePastedNumber, ALoneGroupFollowsTheDecimalPoint) {
+  const auto point = [](const char* mark) {
+    return "The mark \"" + std::string(mark) +
+           "\" could make a fraction, as it is the decimal point here: one group of three "
+           "after it is not read as thousands.";
+  };
+  const std::string fraction = " makes a fraction: only whole numbers can be pasted.";
+  const std::vector<PointCase> cases = {
+      {"3.141", point("."), "3141"},
+      {"2.718", point("."), "2718"},
+      {"12.345", point("."), "12345"},
+      {"1.000", point("."), "1000"},
+      {"1,000", "1000", point(",")},
+      {"999,999", "999999", point(",")},
+      {"1,000,000", "1000000", "1000000"},
+      {"1.000.000", "1000000", "1000000"},
+      {"1,5", "The mark \",\"" + fraction, "The mark \",\"" + fraction},
+      {"0.500", "The mark \".\"" + fraction, "The mark \".\"" + fraction},
+      {"1 000", "1000", "1000"},
+      {"1'000'000", "1000000", "1000000"},
+      {"10 20", "The blanks do not split the digits into groups of three.",
+       "The blanks do not split the digits into groups of three."},
   };
   for (const auto& c : cases) {
-    const PastedNumber got = ParsePastedNumber(c.text, c.base);
-    EXPECT_FALSE(got.Accepted()) << "\"" << c.text << "\" gave " << got.Digits;
-    EXPECT_EQ(got.Digits, "") << "\"" << c.text << "\"";
-    EXPECT_EQ(got.Refusal, c.reason) << "\"" << c.text << "\"";
+    for (const auto& [decimalPoint, want] :
+         {std::pair{U'.', c.withDot}, std::pair{U',', c.withComma}}) {
+      const PastedNumber got = ParsePastedNumber(c.text, Dec, decimalPoint);
+      const bool accepted = want.find_first_not_of("0123456789") == std::string::npos;
+      EXPECT_EQ(accepted ? got.Digits : got.Refusal, want)
+          << "\"" << c.text << "\" where the decimal point is " << char(decimalPoint);
+      EXPECT_EQ(got.Accepted(), accepted) << "\"" << c.text << "\"";
+    }
   }
+  // Where the decimal point is neither, both marks group thousands; hex has no such rule.
+  EXPECT_EQ(ParsePastedNumber("1.000", Dec, U'\u066B').Digits, "1000");
+  EXPECT_EQ(ParsePastedNumber("1,000", Dec, U'\u066B').Digits, "1000");
 }
 
 TEST(ParsePastedNumber, ReadsBackWhatTheCopyFormatsWrite) {
@@ -244,7 +404,8 @@ TEST(ParsePastedNumber, PaddedNumbersAgainstGmp) {
     const unsigned form = rng() % 3;
     if (base == Hex && form == 1) text = "0x";
     for (std::size_t k = 0; k < digits.size(); ++k) {
-      if (form == 2 && k > 0 && (digits.size() - k) % 4 == 0) text += base == Hex ? "_" : " ";
+      // hex in words of four, decimal in groups of three
+      if (form == 2 && k > 0 && (digits.size() - k) % (base == Hex ? 4 : 3) == 0) text += " ";
       text += digits[k];
     }
     const mpz_class want(digits, radix);
