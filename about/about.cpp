@@ -14,12 +14,12 @@
 #include <QtMath>
 
 #include "about/qt_sysinfo_host.h"
-#include "about/registry.h"
-#include "about/sysinfo.h"
 #include "look/colours.h"
 #include "look/dither.h"
 #include "look/window_look.h"
-#include "look/window_manager.h"
+#include "placement/window_manager.h"
+#include "sysinfo/registry.h"
+#include "sysinfo/sysinfo.h"
 #include "version/version.h"
 
 namespace zelvar {

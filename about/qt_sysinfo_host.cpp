@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #ifdef Q_OS_WIN
-#include "about/program_start_win.h"
+#include "sysinfo/program_start_win.h"
 #endif
 
 namespace zelvar {

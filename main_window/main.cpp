@@ -17,9 +17,9 @@
 #include "look/colours.h"
 #include "look/dither.h"
 #include "look/window_look.h"
-#include "look/window_manager.h"
 #include "main_window/fault_report.h"
 #include "main_window/number_forms_ui.h"
+#include "placement/window_manager.h"
 #include "version/version.h"
 
 namespace zelvar {

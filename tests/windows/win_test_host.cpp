@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "about/program_start_win.h"
+#include "sysinfo/program_start_win.h"
 
 namespace zelvar::test {
 

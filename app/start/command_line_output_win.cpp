@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "app/command_line.h"
+#include "app/start/command_line.h"
 
 namespace zelvar {
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "look/window_manager.h"
+#include "placement/window_manager.h"
 
 namespace zelvar::platform {
 

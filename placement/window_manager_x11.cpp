@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "look/window_manager.h"
+#include "placement/window_manager.h"
 
 namespace zelvar::platform {
 

@@ -1,5 +1,5 @@
 // The Windows start of a program file: CreateProcessW with the path as the program.
-#include "about/program_start_win.h"
+#include "sysinfo/program_start_win.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
