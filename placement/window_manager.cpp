@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "placement/platform.h"
+
 namespace zelvar {
 
 namespace {

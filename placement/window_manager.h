@@ -2,16 +2,13 @@
 
 // What the windows ask of the window manager: their place, the task bar, coming to the front.
 
-#include <QMargins>
-#include <functional>
-
 class QWidget;
 
 namespace zelvar {
 
 // What both windows ask of the window manager. The platform files answer the parts that
-// differ: the X11 one speaks to the window manager itself, the Windows one uses what Qt
-// knows of its own frames.
+// differ (placement/platform.h): the X11 one speaks to the window manager itself, the
+// Windows one uses what Qt knows of its own frames.
 
 // Places a window that has its final size so that its frame, title bar included, is centred
 // on its screen's available area, as Windows centres a window. Call it before the window is
@@ -35,24 +32,5 @@ void FitOnScreen(QWidget& window);
 
 // Shows a window again that may be minimised or behind others: restored, on top and active.
 void BringToFront(QWidget& window);
-
-namespace platform {
-
-// The frame the window manager puts around `window`, as far as it is known now, in the
-// window's logical pixels: zero where nothing frames it or the window manager has not said
-// yet.
-QMargins FrameMargins(QWidget& window);
-
-// Calls `known` with the frame once the window manager says what it has put around
-// `window`, which it does when it takes the shown window in; never waits for it. At most
-// once, and only for a bounded time after the window is shown.
-void WatchFrameMargins(QWidget& window, std::function<void(const QMargins&)> known);
-
-// The platform's parts of KeepOutOfTaskBar: before the window is shown, and once its owner
-// is gone.
-void KeepOutOfTaskBar(QWidget& window, QWidget& owner);
-void ShowInTaskBar(QWidget& window);
-
-}  // namespace platform
 
 }  // namespace zelvar

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "placement/window_manager.h"
+#include "placement/platform.h"
 
 namespace zelvar::platform {
 

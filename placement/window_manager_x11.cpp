@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "placement/window_manager.h"
+#include "placement/platform.h"
 
 namespace zelvar::platform {
 
