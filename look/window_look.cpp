@@ -1,9 +1,6 @@
-// The shared look: the twips layout, the fonts, the style and the dress of each control,
-// and the role that screen readers are given for the main window.
+// The shared look: the twips layout, the fonts, the style and the dress of each control.
 #include "look/window_look.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -92,23 +89,6 @@ class ButtonStyle : public QProxyStyle {
     QProxyStyle::drawControl(element, &bevel, painter, widget);
   }
 };
-
-// A window of the plain kind, the main window, is a frame to a screen reader, as an
-// application's main window is on every desktop; Qt would call it a mere client area
-// ("filler"), and it tells screen readers only of frames that it activates.
-QAccessibleInterface* FrameRole(const QString& className, QObject* object) {
-  const QMetaObject* kind = object ? object->metaObject() : nullptr;
-  if (!kind || className != QLatin1String(kind->className())) return nullptr;
-  if (kind != &QWidget::staticMetaObject && kind->superClass() != &QWidget::staticMetaObject)
-    return nullptr;
-  auto* window = static_cast<QWidget*>(object);
-  if (!window->isWindow() || window->windowType() != Qt::Window) return nullptr;
-  return new QAccessibleWidget(window, QAccessible::Window);
-}
-
-// Before any window exists: the first query of a window fixes its interface.
-void InstallFrameRole() { QAccessible::installFactory(&FrameRole); }
-Q_COREAPP_STARTUP_FUNCTION(InstallFrameRole)
 
 }  // namespace
 

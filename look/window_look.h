@@ -1,8 +1,7 @@
 #pragma once
 
 // What both windows look like: their twips layout, fonts, style and the dress of each
-// control. Linking it also makes a top-level window of the plain kind, the main window, a
-// frame to screen readers.
+// control.
 
 #include <QColor>
 #include <QFont>

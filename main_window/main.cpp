@@ -1,6 +1,9 @@
-// The converter window: its controls, their places and dress, and its event handlers.
+// The converter window: its controls, their places and dress, its event handlers, and the
+// role that screen readers are given for it.
 #include "main_window/main.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -43,6 +46,23 @@ QFont BoldFont(qreal points) {
 }
 
 using namespace colours;
+
+// A window of the plain kind, the main window, is a frame to a screen reader, as an
+// application's main window is on every desktop; Qt would call it a mere client area
+// ("filler"), and it tells screen readers only of frames that it activates.
+QAccessibleInterface* FrameRole(const QString& className, QObject* object) {
+  const QMetaObject* kind = object ? object->metaObject() : nullptr;
+  if (!kind || className != QLatin1String(kind->className())) return nullptr;
+  if (kind != &QWidget::staticMetaObject && kind->superClass() != &QWidget::staticMetaObject)
+    return nullptr;
+  auto* window = static_cast<QWidget*>(object);
+  if (!window->isWindow() || window->windowType() != Qt::Window) return nullptr;
+  return new QAccessibleWidget(window, QAccessible::Window);
+}
+
+// Before any window exists: the first query of a window fixes its interface.
+void InstallFrameRole() { QAccessible::installFactory(&FrameRole); }
+Q_COREAPP_STARTUP_FUNCTION(InstallFrameRole)
 
 }  // namespace
 
