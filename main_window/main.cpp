@@ -20,6 +20,7 @@
 #include "look/colours.h"
 #include "look/dither.h"
 #include "look/window_look.h"
+#include "main_window/bold_font.h"
 #include "main_window/fault_report.h"
 #include "main_window/number_forms_ui.h"
 #include "placement/window_manager.h"
@@ -31,19 +32,6 @@ namespace {
 
 // The longest text a box keeps from one change by the user.
 constexpr int kLimit = 50;
-
-// Tahoma on Windows; elsewhere DejaVu Sans in its condensed cut, which shows more digits in
-// a box, else in its normal one. Wine's free Tahoma is not among them, as Qt draws its bold
-// face no heavier than its regular one, and looking Tahoma up where it is not installed
-// costs the start a third of a millisecond.
-QFont BoldFont(qreal points) {
-#ifdef Q_OS_WIN
-  return LookFont({QStringLiteral("Tahoma")}, points, true);
-#else
-  return LookFont({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}, points,
-                  true);
-#endif
-}
 
 using namespace colours;
 

@@ -1,0 +1,18 @@
+// The System Information launcher's program start on other systems, through QProcess.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include "about/qt_sysinfo_host.h"
+
+namespace zelvar {
+
+bool QtSysInfoHost::StartProgram(const std::string& path) {
+  // The path is the program itself, with no shell between: blanks and shell characters in
+  // it are part of the name.
+  const QString program = QString::fromLocal8Bit(path);
+  if (program.isEmpty()) return false;
+  return QProcess::startDetached(program, QStringList());
+}
+
+}  // namespace zelvar
