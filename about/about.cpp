@@ -157,7 +157,7 @@ About::About(QWidget* owner)
        {},
        kGrey},
   };
-  BuildControls(controls);
+  DressControls(controls);
   for (int i = 0; i < 2; ++i) Line1[i]->setProperty("Index", i);
 
   // The icon in a sunken box of its own colour, 32 x 32 pixels inside a 2-pixel frame, in

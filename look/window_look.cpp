@@ -38,7 +38,9 @@ QPalette FixedPalette(QPalette palette) {
   return palette;
 }
 
-void SetFace(QWidget* w, QPalette& palette, const QColor& colour) {
+// Gives a control its face in `colour`: a button's face, which also takes the focus by a
+// click as well as by Tab; a box's base; any other control's background, filled.
+void SetFaceAndFocusPolicy(QWidget* w, QPalette& palette, const QColor& colour) {
   if (auto* button = qobject_cast<QPushButton*>(w)) {
     palette.setColor(QPalette::Button, colour);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -121,7 +123,7 @@ QStyle* LookStyle() {
   return style;
 }
 
-void BuildControls(std::span<const Control> controls) {
+void DressControls(std::span<const Control> controls) {
   QStyle* style = LookStyle();
   for (const Control& c : controls) {
     QWidget* w = c.widget;
@@ -130,7 +132,7 @@ void BuildControls(std::span<const Control> controls) {
     w->setFont(c.font);
     if (style) w->setStyle(style);
     QPalette palette = FixedPalette(w->palette());
-    if (c.colour.isValid()) SetFace(w, palette, c.colour);
+    if (c.colour.isValid()) SetFaceAndFocusPolicy(w, palette, c.colour);
     w->setPalette(palette);
     if (!c.accessibleName.isEmpty()) w->setAccessibleName(c.accessibleName);
     if (!c.accessibleDescription.isEmpty()) w->setAccessibleDescription(c.accessibleDescription);

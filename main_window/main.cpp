@@ -106,7 +106,7 @@ Main::Main(FaultReport& report, QWidget* parent)
       {Command4, "Command4", Twips(4680, 450, 735, 300), BoldFont(8.25),
        QStringLiteral("Exit Zelvar"), QStringLiteral("Close every Zelvar window and quit"), kGreen},
   };
-  BuildControls(controls);
+  DressControls(controls);
 
   for (QLabel* label : {Label1, Label2}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
