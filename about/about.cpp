@@ -14,12 +14,12 @@
 #include <QtMath>
 
 #include "about/qt_sysinfo_host.h"
-#include "about/registry.h"
-#include "about/sysinfo.h"
 #include "look/colours.h"
 #include "look/dither.h"
 #include "look/window_look.h"
-#include "look/window_manager.h"
+#include "placement/window_manager.h"
+#include "sysinfo/registry.h"
+#include "sysinfo/sysinfo.h"
 #include "version/version.h"
 
 namespace zelvar {
@@ -157,7 +157,7 @@ About::About(QWidget* owner)
        {},
        kGrey},
   };
-  BuildControls(controls);
+  DressControls(controls);
   for (int i = 0; i < 2; ++i) Line1[i]->setProperty("Index", i);
 
   // The icon in a sunken box of its own colour, 32 x 32 pixels inside a 2-pixel frame, in

@@ -1,16 +1,9 @@
-// The System Information launcher's desktop through Qt: the message box, the file test and
-// the start.
+// The System Information launcher's desktop through Qt: the message box. The file test and
+// the start are a platform file's (qt_sysinfo_host_win.cpp, qt_sysinfo_host_posix.cpp).
 #include "about/qt_sysinfo_host.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QString>
-#include <QStringList>
-
-#ifdef Q_OS_WIN
-#include "about/program_start_win.h"
-#endif
 
 namespace zelvar {
 
@@ -21,30 +14,6 @@ void QtSysInfoHost::ShowMessage(const std::string& caption, const std::string& t
   // Some window managers hand the focus to another window of the program when a message
   // closes; the user goes on in the window the message belonged to.
   if (parent_) parent_->window()->activateWindow();
-}
-
-bool QtSysInfoHost::FileExists(const std::string& path) {
-#ifdef Q_OS_WIN
-  // Qt's hidden test knows nothing of the system attribute.
-  return OrdinaryFileExists(path);
-#else
-  // An ordinary file: not a folder, and not a hidden file.
-  const QFileInfo info(QString::fromLocal8Bit(path));
-  return info.isFile() && !info.isHidden();
-#endif
-}
-
-bool QtSysInfoHost::StartProgram(const std::string& path) {
-#ifdef Q_OS_WIN
-  // QProcess would turn the path into a command line for Windows to take apart again.
-  return StartProgramFile(path);
-#else
-  // The path is the program itself, with no shell between: blanks and shell characters in
-  // it are part of the name.
-  const QString program = QString::fromLocal8Bit(path);
-  if (program.isEmpty()) return false;
-  return QProcess::startDetached(program, QStringList());
-#endif
 }
 
 }  // namespace zelvar

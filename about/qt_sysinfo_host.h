@@ -2,7 +2,7 @@
 
 // The System Information launcher's desktop through Qt.
 
-#include "about/sysinfo_host.h"
+#include "sysinfo/sysinfo_host.h"
 
 class QWidget;
 

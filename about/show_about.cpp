@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "about/about.h"
-#include "look/window_manager.h"
+#include "placement/window_manager.h"
 
 namespace zelvar {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "about/show_about.h"
-#include "app/command_line.h"
 #include "app/icons/app_icon.h"
-#include "app/toolkit_translations.h"
+#include "app/start/command_line.h"
+#include "app/start/toolkit_translations.h"
 #include "main_window/fault_report.h"
 #include "main_window/main.h"
 #include "version/version.h"

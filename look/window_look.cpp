@@ -1,9 +1,6 @@
-// The shared look: the twips layout, the fonts, the style and the dress of each control,
-// and the role that screen readers are given for the main window.
+// The shared look: the twips layout, the fonts, the style and the dress of each control.
 #include "look/window_look.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -41,7 +38,9 @@ QPalette FixedPalette(QPalette palette) {
   return palette;
 }
 
-void SetFace(QWidget* w, QPalette& palette, const QColor& colour) {
+// Gives a control its face in `colour`: a button's face, which also takes the focus by a
+// click as well as by Tab; a box's base; any other control's background, filled.
+void SetFaceAndFocusPolicy(QWidget* w, QPalette& palette, const QColor& colour) {
   if (auto* button = qobject_cast<QPushButton*>(w)) {
     palette.setColor(QPalette::Button, colour);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -93,23 +92,6 @@ class ButtonStyle : public QProxyStyle {
   }
 };
 
-// A window of the plain kind, the main window, is a frame to a screen reader, as an
-// application's main window is on every desktop; Qt would call it a mere client area
-// ("filler"), and it tells screen readers only of frames that it activates.
-QAccessibleInterface* FrameRole(const QString& className, QObject* object) {
-  const QMetaObject* kind = object ? object->metaObject() : nullptr;
-  if (!kind || className != QLatin1String(kind->className())) return nullptr;
-  if (kind != &QWidget::staticMetaObject && kind->superClass() != &QWidget::staticMetaObject)
-    return nullptr;
-  auto* window = static_cast<QWidget*>(object);
-  if (!window->isWindow() || window->windowType() != Qt::Window) return nullptr;
-  return new QAccessibleWidget(window, QAccessible::Window);
-}
-
-// Before any window exists: the first query of a window fixes its interface.
-void InstallFrameRole() { QAccessible::installFactory(&FrameRole); }
-Q_COREAPP_STARTUP_FUNCTION(InstallFrameRole)
-
 }  // namespace
 
 QRect Twips(int left, int top, int width, int height) {
@@ -141,7 +123,7 @@ QStyle* LookStyle() {
   return style;
 }
 
-void BuildControls(std::span<const Control> controls) {
+void DressControls(std::span<const Control> controls) {
   QStyle* style = LookStyle();
   for (const Control& c : controls) {
     QWidget* w = c.widget;
@@ -150,7 +132,7 @@ void BuildControls(std::span<const Control> controls) {
     w->setFont(c.font);
     if (style) w->setStyle(style);
     QPalette palette = FixedPalette(w->palette());
-    if (c.colour.isValid()) SetFace(w, palette, c.colour);
+    if (c.colour.isValid()) SetFaceAndFocusPolicy(w, palette, c.colour);
     w->setPalette(palette);
     if (!c.accessibleName.isEmpty()) w->setAccessibleName(c.accessibleName);
     if (!c.accessibleDescription.isEmpty()) w->setAccessibleDescription(c.accessibleDescription);

@@ -1,8 +1,7 @@
 #pragma once
 
 // What both windows look like: their twips layout, fonts, style and the dress of each
-// control. Linking it also makes a top-level window of the plain kind, the main window, a
-// frame to screen readers.
+// control.
 
 #include <QColor>
 #include <QFont>
@@ -32,7 +31,7 @@ QFont LookFont(const QStringList& families, qreal points, bool bold);
 // antialiased one). One object, owned by the application, for both windows.
 QStyle* LookStyle();
 
-// One control of a window as its window builds it.
+// One control of a window, made by its window, as DressControls dresses it.
 struct Control {
   QWidget* widget;
   const char* name;  // the object name, which the focus guard and the tests read
@@ -49,6 +48,6 @@ struct Control {
 // is drawn as on classic Windows: its face in exactly its colour, a raised 2-pixel edge,
 // sunken while pressed, a dotted line for the focus and, as a default button, a black
 // frame.
-void BuildControls(std::span<const Control> controls);
+void DressControls(std::span<const Control> controls);
 
 }  // namespace zelvar

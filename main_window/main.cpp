@@ -1,6 +1,9 @@
-// The converter window: its controls, their places and dress, and its event handlers.
+// The converter window: its controls, their places and dress, its event handlers, and the
+// role that screen readers are given for it.
 #include "main_window/main.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -17,9 +20,10 @@
 #include "look/colours.h"
 #include "look/dither.h"
 #include "look/window_look.h"
-#include "look/window_manager.h"
+#include "main_window/bold_font.h"
 #include "main_window/fault_report.h"
 #include "main_window/number_forms_ui.h"
+#include "placement/window_manager.h"
 #include "version/version.h"
 
 namespace zelvar {
@@ -29,20 +33,24 @@ namespace {
 // The longest text a box keeps from one change by the user.
 constexpr int kLimit = static_cast<int>(kLongestNumber);
 
-// Tahoma on Windows; elsewhere DejaVu Sans in its condensed cut, which shows more digits in
-// a box, else in its normal one. Wine's free Tahoma is not among them, as Qt draws its bold
-// face no heavier than its regular one, and looking Tahoma up where it is not installed
-// costs the start a third of a millisecond.
-QFont BoldFont(qreal points) {
-#ifdef Q_OS_WIN
-  return LookFont({QStringLiteral("Tahoma")}, points, true);
-#else
-  return LookFont({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}, points,
-                  true);
-#endif
+using namespace colours;
+
+// A window of the plain kind, the main window, is a frame to a screen reader, as an
+// application's main window is on every desktop; Qt would call it a mere client area
+// ("filler"), and it tells screen readers only of frames that it activates.
+QAccessibleInterface* FrameRole(const QString& className, QObject* object) {
+  const QMetaObject* kind = object ? object->metaObject() : nullptr;
+  if (!kind || className != QLatin1String(kind->className())) return nullptr;
+  if (kind != &QWidget::staticMetaObject && kind->superClass() != &QWidget::staticMetaObject)
+    return nullptr;
+  auto* window = static_cast<QWidget*>(object);
+  if (!window->isWindow() || window->windowType() != Qt::Window) return nullptr;
+  return new QAccessibleWidget(window, QAccessible::Window);
 }
 
-using namespace colours;
+// Before any window exists: the first query of a window fixes its interface.
+void InstallFrameRole() { QAccessible::installFactory(&FrameRole); }
+Q_COREAPP_STARTUP_FUNCTION(InstallFrameRole)
 
 }  // namespace
 
@@ -98,7 +106,7 @@ Main::Main(FaultReport& report, QWidget* parent)
       {Command4, "Command4", Twips(4680, 450, 735, 300), BoldFont(8.25),
        QStringLiteral("Exit Zelvar"), QStringLiteral("Close every Zelvar window and quit"), kGreen},
   };
-  BuildControls(controls);
+  DressControls(controls);
 
   for (QLabel* label : {Label1, Label2}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -28,9 +28,9 @@
 
 #include "about/about.h"
 #include "about/show_about.h"
-#include "about/sysinfo.h"
 #include "main_window/fault_report.h"
 #include "main_window/main.h"
+#include "sysinfo/sysinfo.h"
 #include "tests/support/box_closer.h"
 #include "tests/support/ink.h"
 

@@ -10,7 +10,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "app/toolkit_translations.h"
+#include "app/start/toolkit_translations.h"
 #include "main_window/fault_report.h"
 #include "main_window/main.h"
 

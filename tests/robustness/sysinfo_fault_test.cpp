@@ -20,9 +20,9 @@
 
 #include "about/about.h"
 #include "about/qt_sysinfo_host.h"
-#include "about/registry.h"
 #include "about/show_about.h"
-#include "about/sysinfo.h"
+#include "sysinfo/registry.h"
+#include "sysinfo/sysinfo.h"
 #include "tests/support/box_closer.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "about/registry_win.h"
-#include "about/sysinfo.h"
+#include "sysinfo/registry_win.h"
+#include "sysinfo/sysinfo.h"
 #include "test_key.h"
 
 namespace {

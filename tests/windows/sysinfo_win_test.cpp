@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "about/registry_win.h"
-#include "about/sysinfo.h"
+#include "sysinfo/registry_win.h"
+#include "sysinfo/sysinfo.h"
 #include "test_key.h"
 #include "win_test_host.h"
 

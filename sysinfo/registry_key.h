@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "about/registry.h"
+#include "sysinfo/registry.h"
 
 namespace zelvar {
 

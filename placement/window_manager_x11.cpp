@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "look/window_manager.h"
+#include "placement/platform.h"
 
 namespace zelvar::platform {
 

@@ -9,7 +9,7 @@
 #include <QList>
 #include <QString>
 
-#include "app/command_line.h"
+#include "app/start/command_line.h"
 
 namespace zelvar {
 

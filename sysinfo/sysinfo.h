@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "about/msinfo_keys.h"
-#include "about/registry.h"
-#include "about/sysinfo_host.h"
+#include "sysinfo/msinfo_keys.h"
+#include "sysinfo/registry.h"
+#include "sysinfo/sysinfo_host.h"
 
 namespace zelvar {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "about/sysinfo_host.h"
+#include "sysinfo/sysinfo_host.h"
 
 namespace zelvar::testing {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "app/command_line.h"
+#include "app/start/command_line.h"
 
 namespace zelvar {
 

@@ -1,6 +1,6 @@
 // The Windows side of the launcher: the test for an ordinary file, and the start of a
 // program file through CreateProcessW with the path as the program.
-#include "about/program_start_win.h"
+#include "sysinfo/program_start_win.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -1,6 +1,6 @@
 // The stand-in registry of systems without one, over a search path of temporary folders.
 
-#include "about/registry_standin.h"
+#include "sysinfo/registry_standin.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "about/sysinfo.h"
+#include "sysinfo/sysinfo.h"
 
 namespace zelvar {
 namespace {

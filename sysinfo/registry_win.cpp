@@ -1,5 +1,5 @@
 // The registry layer on Windows: the Windows registry itself.
-#include "about/registry_win.h"
+#include "sysinfo/registry_win.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -1,5 +1,5 @@
 // A registry key that is closed when it goes.
-#include "about/registry_key.h"
+#include "sysinfo/registry_key.h"
 
 #include <utility>
 

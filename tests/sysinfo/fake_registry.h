@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "about/registry.h"
+#include "sysinfo/registry.h"
 
 namespace zelvar::testing {
 

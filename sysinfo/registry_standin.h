@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "about/registry.h"
+#include "sysinfo/registry.h"
 
 namespace zelvar {
 

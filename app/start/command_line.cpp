@@ -1,6 +1,6 @@
 // The program's command line: Zelvar's options, Qt's window options, and the answers.
 
-#include "app/command_line.h"
+#include "app/start/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "look/window_manager.h"
+#include "placement/platform.h"
 
 namespace zelvar::platform {
 

@@ -1,12 +1,12 @@
 // The System Information launcher: the registry look-ups, the reading of a value as text
 // and the start.
-#include "about/sysinfo.h"
+#include "sysinfo/sysinfo.h"
 
 #include <array>
 #include <cstddef>
 
-#include "about/registry_key.h"
 #include "engine/engine.h"
+#include "sysinfo/registry_key.h"
 #include "version/version.h"
 
 namespace zelvar {

@@ -1,6 +1,6 @@
 // GetKeyValue and StartSysInfo against a fake registry and a fake desktop.
 
-#include "about/sysinfo.h"
+#include "sysinfo/sysinfo.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "about/registry_key.h"
-#include "tests/about/fake_host.h"
-#include "tests/about/fake_registry.h"
+#include "sysinfo/registry_key.h"
+#include "tests/sysinfo/fake_host.h"
+#include "tests/sysinfo/fake_registry.h"
 
 namespace zelvar {
 namespace {

@@ -2,7 +2,7 @@
 
 // The registry layer on Windows.
 
-#include "about/registry.h"
+#include "sysinfo/registry.h"
 
 namespace zelvar {
 

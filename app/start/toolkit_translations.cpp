@@ -1,5 +1,5 @@
 // Qt's own texts in the user's language, from Debian's Qt translations.
-#include "app/toolkit_translations.h"
+#include "app/start/toolkit_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

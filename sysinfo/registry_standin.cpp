@@ -1,5 +1,5 @@
 // The registry of systems without one: the System Information program found on the PATH.
-#include "about/registry_standin.h"
+#include "sysinfo/registry_standin.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "about/msinfo_keys.h"
+#include "sysinfo/msinfo_keys.h"
 
 namespace zelvar {
 

@@ -2,9 +2,7 @@
 
 // What the windows ask of the window manager: their place, the task bar, coming to the front.
 
-#include <QMargins>
 #include <QtGlobal>
-#include <functional>
 
 class QByteArray;
 class QWidget;
@@ -12,8 +10,8 @@ class QWidget;
 namespace zelvar {
 
 // What both windows ask of the window manager. The platform files answer the parts that
-// differ: the X11 one speaks to the window manager itself, the Windows one uses what Qt
-// knows of its own frames.
+// differ (placement/platform.h): the X11 one speaks to the window manager itself, the
+// Windows one uses what Qt knows of its own frames.
 
 // Places a window that has its final size so that its frame, title bar included, is centred
 // on its screen's available area, as Windows centres a window. Call it before the window is
@@ -49,24 +47,5 @@ void OfferAlwaysOnTop(QWidget& window);
 // wide native event filter for the menu's command, only the window's own nativeEvent.
 bool AlwaysOnTopCommand(QWidget& window, const QByteArray& eventType, void* message,
                         qintptr* result);
-
-namespace platform {
-
-// The frame the window manager puts around `window`, as far as it is known now, in the
-// window's logical pixels: zero where nothing frames it or the window manager has not said
-// yet.
-QMargins FrameMargins(QWidget& window);
-
-// Calls `known` with the frame once the window manager says what it has put around
-// `window`, which it does when it takes the shown window in; never waits for it. At most
-// once, and only for a bounded time after the window is shown.
-void WatchFrameMargins(QWidget& window, std::function<void(const QMargins&)> known);
-
-// The platform's parts of KeepOutOfTaskBar: before the window is shown, and once its owner
-// is gone.
-void KeepOutOfTaskBar(QWidget& window, QWidget& owner);
-void ShowInTaskBar(QWidget& window);
-
-}  // namespace platform
 
 }  // namespace zelvar

@@ -1,6 +1,6 @@
 // What both windows ask of the window manager, the parts that are the same on every
 // platform.
-#include "look/window_manager.h"
+#include "placement/window_manager.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+
+#include "placement/platform.h"
 
 namespace zelvar {
 
