@@ -42,8 +42,7 @@ bool IsModifier(int key) {
 }  // namespace
 
 Balloon::Balloon(QWidget& window)
-    : QWidget(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowTransparentForInput),
+    : QWidget(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       window_(window) {
   static const bool factory = (QAccessible::installFactory(BalloonAccessible), true);
   (void)factory;
@@ -114,7 +113,8 @@ bool Balloon::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::NonClientAreaMouseButtonPress:
-      if (inWindow()) Dismiss();
+      // A click on the balloon itself ends it too, as on Windows.
+      if (inWindow() || watched == this) Dismiss();
       break;
     case QEvent::WindowDeactivate:
     case QEvent::Move:

@@ -341,6 +341,9 @@ class PasteHintTest : public QObject {
     } else if (what == "click") {
       QTest::mouseClick(Hex(), Qt::LeftButton);
       QCOMPARE(QApplication::focusWidget(), Hex());
+    } else if (what == "hint") {
+      QTest::mouseClick(Hint(), Qt::LeftButton);
+      QCOMPARE(QApplication::focusWidget(), Dec());
     } else {
       QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
       QCOMPARE(QGuiApplication::clipboard()->text(), QString("1"));
