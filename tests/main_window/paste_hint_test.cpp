@@ -18,6 +18,7 @@
 #include "main_window/number_forms_ui.h"
 #include "main_window/paste_hint.h"
 #include "tests/support/counting_report.h"
+#include "tests/support/menu_paste.h"
 
 namespace {
 
@@ -73,15 +74,9 @@ class PasteHintTest : public QObject {
       QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
                              box->mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(box, &open);
-      QMenu* menu = nullptr;
-      QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-      const QString key =
-          '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
       QAction* paste = nullptr;
-      for (QAction* action : menu->actions())
-        if (action->text().endsWith(key) && !action->text().contains("Number")) paste = action;
-      QVERIFY(paste);
-      menu->close();
+      QTRY_VERIFY((paste = zelvar::testing::MenuPaste()));
+      QApplication::activePopupWidget()->close();
       paste->trigger();
     } else if (how == "middle click") {
       clipboard->setText(text, QClipboard::Selection);
