@@ -23,6 +23,7 @@
 #include "main_window/bold_font.h"
 #include "main_window/fault_report.h"
 #include "main_window/number_forms_ui.h"
+#include "main_window/paste_hint.h"
 #include "placement/window_manager.h"
 #include "version/version.h"
 
@@ -130,6 +131,8 @@ Main::Main(FaultReport& report, QWidget* parent)
   TextHex->installEventFilter(this);
   // Paste Number, the copy formats and the size tooltips, beside the handlers above.
   new NumberFormsUi(*TextDec, *TextHex, *Command1, *Command2, this);
+  // A balloon at a box when a paste loses more than leading zeros; after the handlers.
+  new PasteHint(*TextDec, *TextHex, kLimit, *this);
 
   Load();
 

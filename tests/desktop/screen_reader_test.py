@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-# What a screen reader finds of the program over AT-SPI: the main window as a frame, the
-# sizes in its boxes' descriptions as they change, and the About box that its About button
-# opens, with what is read out as it opens (its caption, and its title and version as its
-# description) and its description's phrases without the runs of blanks. Runs the real program on the private X server and D-Bus session it is given.
+# What a screen reader finds of the program over AT-SPI: the main window as a frame; the
+# sizes in its boxes' descriptions as they change; the paste hint that Ctrl+V of a text the
+# box cuts brings up, as a notification that starts showing with the hint as its name (what
+# screen readers read out), while the box keeps its cut text; and the About box that its
+# About button opens, with what is read out as it opens (its caption, and its title and
+# version as its description) and its description's phrases without the runs of blanks.
+# Runs the real program on the private X server and D-Bus session it is given; the paste is
+# typed with xdotool from a clipboard that xclip holds.
 # Usage: screen_reader_test.py <zelvar>; exits 77 (skipped) without pyatspi.
 import os
 import subprocess
@@ -108,6 +112,41 @@ def check_sizes(frame):
                                                  "object:property-change:accessible-description")
 
 
+def paste_hint(frame):
+    """Ctrl+V of "1,000,000" into the decimal box: the hint is told, the box holds 1."""
+    box = next((c for c in descendants(frame)
+                if c.getRoleName() == "text" and c.name == "Decimal number"), None)
+    check(box is not None, "the decimal box is there")
+    if box is None:
+        return
+    # Emptied first, as the sizes' check left a number in it; the focus is in the box.
+    box.queryEditableText().setTextContents("")
+    wait_for(lambda: box.queryText().getText(0, -1) == "", 20)
+    shown = []
+
+    def showing(event):
+        if event.detail1 == 1 and event.source is not None:
+            shown.append((event.source.getRoleName(), event.source.name))
+
+    pyatspi.Registry.registerEventListener(showing, "object:state-changed:showing")
+    try:
+        subprocess.run(["xclip", "-selection", "clipboard"], input=b"1,000,000", check=True)
+        window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Zelvar$"],
+                                capture_output=True, text=True, check=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        wait_for(lambda: False, 0.5)  # the program learns of the listener
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+v"], check=True)
+        wait_for(lambda: any(role == "notification" for role, _ in shown), 20)
+    finally:
+        pyatspi.Registry.deregisterEventListener(showing, "object:state-changed:showing")
+    hint = ("Pasted as 1: the text was cut at \",\". "
+            "Ctrl+Shift+V reads \"1,000,000\" as 1000000.")
+    check(("notification", hint) in shown,
+          "the paste hint starts showing as a notification named by its text: %s" % shown)
+    check(box.queryText().getText(0, -1) == "1",
+          "the decimal box keeps what the cut leaves: 1")
+
+
 def main():
     program = sys.argv[1]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
@@ -126,6 +165,7 @@ def main():
             if frame is None:
                 return
             check_sizes(frame)
+            paste_hint(frame)
             about = next((c for c in descendants(frame)
                           if c.getRoleName() == "push button" and c.name == "About Zelvar"),
                          None)

@@ -31,6 +31,7 @@
 #include "tests/support/counting_report.h"
 #include "tests/support/faulty_to_dec.h"
 #include "tests/support/ink.h"
+#include "tests/support/menu_paste.h"
 
 #ifdef Q_OS_WIN
 #include "tests/support/window_frame_win.h"
@@ -831,17 +832,11 @@ class MainWindowTest : public QObject {
 
     // The menu's Paste cannot be chosen.
     emit target->customContextMenuRequested(QPoint(5, 5));
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-    const QString pasteKey =
-        '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-      if (action->text().endsWith(pasteKey) && !action->text().contains("Number")) paste = action;
-    QVERIFY(paste);
+    QTRY_VERIFY((paste = zelvar::testing::MenuPaste()));
     QVERIFY(!paste->isEnabled());
     paste->trigger();
-    menu->close();
+    QApplication::activePopupWidget()->close();
     QCOMPARE(Dec()->text(), dec);
     QCOMPARE(Hex()->text(), hex);
     QCOMPARE(target->selectedText(), target->text().mid(1, 2));
