@@ -7,10 +7,10 @@
 
 namespace zelvar {
 
-void ShowCommandLineText(const QString& text, bool error) {
+bool ShowCommandLineText(const QString& text, bool error) {
   std::FILE* stream = error ? stderr : stdout;
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  std::fflush(stream);
+  const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+  return std::fflush(stream) == 0 && written;
 }
 
 const char* TextOnlyPlatform() { return "offscreen"; }

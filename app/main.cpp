@@ -6,6 +6,7 @@
 
 #include "about/show_about.h"
 #include "app/command_line.h"
+#include "app/display_failure.h"
 #include "app/icons/app_icon.h"
 #include "app/toolkit_translations.h"
 #include "main_window/fault_report.h"
@@ -40,7 +41,9 @@ int main(int argc, char* argv[]) {
     return zelvar::AnswerCommandLine(line, app);
   }
 
+  zelvar::DisplayFailureReport failure(zelvar::CannotOpenDisplay(line));
   QApplication app(argc, argv);
+  failure.Opened();
   zelvar::InstallToolkitTranslations(app);
   // Ties the window to its menu entry, so desktops show the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zelvar"));

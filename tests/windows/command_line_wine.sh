@@ -8,11 +8,7 @@ set -uo pipefail
 zip=$(realpath "$1")
 version=${zip##*/zelvar-}
 expected="Zelvar ${version%-win64.zip}"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-cmdline.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -45,8 +41,4 @@ if command -v script >/dev/null; then
   [ "$out" = "$expected" ] || fail "--version in a console: '$out'"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures command line check(s) failed under Wine" >&2
-  exit 1
-fi
-echo "command line under Wine: all checks passed"
+checks_done "command line under Wine"
