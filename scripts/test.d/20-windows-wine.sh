@@ -33,8 +33,8 @@ bash tests/windows/release_zip_test.sh "$zip" "$VERSION" "$WINDOWS_QT"
 # The same bytes from another build: the checkout's files copied to another path, built
 # there from nothing.
 second=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-second.XXXXXX")
-git ls-files -z --cached --others --exclude-standard |
-  tar --null -T - -cf - | tar -xf - -C "$second"
+. tests/support/checkout_copy.sh
+checkout_copy "$second"
 (cd "$second" && ./scripts/build-windows >"$second.log" 2>&1) || { cat "$second.log"; exit 1; }
 if ! cmp "$zip" "$second/$zip"; then
   mkdir -p "$second/a" "$second/b"

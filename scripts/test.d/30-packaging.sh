@@ -144,13 +144,10 @@ if grep -Eq 'hardening-no-|binary-has-unneeded-section' <<<"$report"; then
 fi
 
 echo "-- the same package from another clone"
-# A second clone at another path: the checkout's files as they are (uncommitted changes
-# count), with new times as a fresh clone has them, built the same way.
+# A second clone at another path (tests/support/checkout_copy.sh), built the same way.
 clone="$stage/elsewhere/zelvar-second-clone"
-mkdir -p "$clone"
-git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done |
-  tar --null -T - -cf - | tar -xmf - -C "$clone"
+. tests/support/checkout_copy.sh
+checkout_copy "$clone"
 release_build "$clone" "$clone/build" >/dev/null
 (cd "$clone/build" && "${no_flags[@]}" cpack -G DEB >/dev/null)
 second=$(ls "$clone"/build/zelvar_"$version"_*.deb)
