@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # zelvar.exe's command line under Wine, started from a command prompt (cmd /c): --version
 # and --help print, to a redirected output and to the prompt's console, an unknown option
-# or an argument that is not one is refused on standard error with status 1, and none of
-# them opens a window. The caller provides a booted Wine prefix ($WINEPREFIX).
+# or an argument that is not one, or -platform without its value, is refused on standard
+# error with status 1, and none of them opens a window. The caller provides a booted Wine prefix ($WINEPREFIX).
 # Usage: command_line_wine.sh ZIP   (zelvar-<version>-win64.zip)
 set -uo pipefail
 zip=$(realpath "$1")
@@ -20,25 +20,27 @@ winexe=$(winepath -w "$exe")
 # Output and errors redirected, as in "zelvar.exe --version > version.txt".
 prompt() { timeout 60 wine cmd /c "$winexe" "$@" </dev/null; }
 out=$(prompt --version 2>"$work/err" | tr -d '\r') && rc=0 || rc=$?
-[ "$rc" -eq 0 ] && [ "$out" = "$expected" ] || fail "--version: status $rc, '$out'"
+check "--version: exit status and text" "0 $expected" "$rc $out"
 out=$(prompt --help 2>/dev/null | tr -d '\r')
-grep -q '^Usage: .*zelvar.exe \[options\]$' <<<"$out" || fail "--help: $out"
+check "--help: the usage line" yes \
+  "$(grep -q '^Usage: .*zelvar.exe \[options\]$' <<<"$out" && echo yes || echo "no: $out")"
 for case in "--bogus|Unknown option 'bogus'." "-h --bogus|Unknown option 'bogus'." \
-  "--version=1|Unknown option 'version=1'." "foo|Unknown argument 'foo'."; do
+  "--version=1|Unknown option 'version=1'." "foo|Unknown argument 'foo'." \
+  "-platform|Missing value after '-platform'."; do
   args=${case%%|*} message=${case#*|}
   # shellcheck disable=SC2086
   out=$(prompt $args 2>"$work/err") && rc=0 || rc=$?
   err=$(tr -d '\r' <"$work/err")
-  [ "$rc" -eq 1 ] || fail "$args: status $rc (124: a window opened)"
-  [ "$err" = "Zelvar: $message" ] || fail "$args: stderr '$err'"
-  [ -z "$out" ] || fail "$args: printed '$out'"
+  check "$args: exit status (124: a window opened)" 1 "$rc"
+  check "$args: standard error" "Zelvar: $message" "$err"
+  check "$args: standard output" "" "$out"
 done
 
 # In the console of a command prompt that runs in a terminal.
 if command -v script >/dev/null; then
   out=$(timeout 60 script -qc "wine cmd /c '$winexe' --version" /dev/null </dev/null |
     tr -d '\r' | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | grep -v '^$')
-  [ "$out" = "$expected" ] || fail "--version in a console: '$out'"
+  check "--version in a console" "$expected" "$out"
 fi
 
 checks_done "command line under Wine"
