@@ -17,9 +17,10 @@ bool QtSysInfoHost::FileExists(const std::string& path) {
 
 bool QtSysInfoHost::StartProgram(const std::string& path) {
   // The path is the program itself, with no shell between: blanks and shell characters in
-  // it are part of the name.
+  // it are part of the name. Only a full path: a bare name would be looked for on PATH, a
+  // relative one in whatever folder the program was started from.
   const QString program = QString::fromLocal8Bit(path);
-  if (program.isEmpty()) return false;
+  if (!program.startsWith(QLatin1Char('/'))) return false;
   return QProcess::startDetached(program, QStringList());
 }
 

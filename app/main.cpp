@@ -7,6 +7,7 @@
 #include "about/show_about.h"
 #include "app/icons/app_icon.h"
 #include "app/start/command_line.h"
+#include "app/start/display_failure.h"
 #include "app/start/toolkit_translations.h"
 #include "main_window/fault_report.h"
 #include "main_window/main.h"
@@ -40,7 +41,9 @@ int main(int argc, char* argv[]) {
     return zelvar::AnswerCommandLine(line, app);
   }
 
+  zelvar::DisplayFailureReport failure(zelvar::CannotOpenDisplay(line));
   QApplication app(argc, argv);
+  failure.Opened();
   zelvar::InstallToolkitTranslations(app);
   // Ties the window to its menu entry, so desktops show the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zelvar"));

@@ -8,19 +8,8 @@
 # Libraries built for the target outside the mingw root, such as the static Qt that
 # scripts/build-windows makes, are found through CMAKE_PREFIX_PATH.
 
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(ZELVAR_MINGW_TRIPLET x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${ZELVAR_MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${ZELVAR_MINGW_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${ZELVAR_MINGW_TRIPLET}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${ZELVAR_MINGW_TRIPLET} ${CMAKE_PREFIX_PATH})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64-compilers.cmake)
+list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # No path of the build machine in what is built: __FILE__ names the sources from the top

@@ -1,26 +1,21 @@
 # zelvar_rfc2822_date(out date): the date "YYYY-MM-DD" as Debian's changelog writes it,
 # with its day of the week: "2026-12-22" gives "Tue, 22 Dec 2026 00:00:00 +0000".
+include_guard()
+
+include("${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake")
+
 function(zelvar_rfc2822_date out date)
-  if(NOT date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
-    message(FATAL_ERROR "not a date of the form YYYY-MM-DD: '${date}'")
-  endif()
-  set(year ${CMAKE_MATCH_1})
-  set(day_text ${CMAKE_MATCH_3})
-  # A leading 1 keeps "08" from being read as anything but eight.
-  math(EXPR month "1${CMAKE_MATCH_2} - 100")
-  math(EXPR day "1${CMAKE_MATCH_3} - 100")
-  math(EXPR month_index "${month} - 1")
-  # Sakamoto's rule for the day of the week, 0 for Sunday.
-  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-  list(GET offsets ${month_index} offset)
-  set(y ${year})
-  if(month LESS 3)
-    math(EXPR y "${y} - 1")
-  endif()
-  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+  zelvar_read_date("${date}" year month day)
+  zelvar_source_date_epoch(seconds "${date}")
+  # 1970-01-01 was a Thursday; days before it count below zero.
+  math(EXPR weekday "((${seconds} / 86400) % 7 + 11) % 7")
   set(weekdays Sun Mon Tue Wed Thu Fri Sat)
   set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
   list(GET weekdays ${weekday} weekday_name)
+  math(EXPR month_index "${month} - 1")
   list(GET months ${month_index} month_name)
-  set(${out} "${weekday_name}, ${day_text} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+  if(day LESS 10)
+    set(day "0${day}")
+  endif()
+  set(${out} "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
 endfunction()

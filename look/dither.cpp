@@ -22,10 +22,9 @@ void Dither(QWidget& vForm) {
   surface.fill(vForm.palette().color(QPalette::Window));
 
   QPainter painter(&surface);
-  painter.setPen(Qt::NoPen);
   // The client height becomes 256 units; band i starts at unit i - 1, so band 0 lies above
-  // the top edge and later, redder bands cover earlier ones. A band is drawn with a pen
-  // 2 pixels wide, so it reaches at least 2 pixels down: the last band then covers the
+  // the top edge and later, redder bands cover earlier ones. A band is filled at least 2
+  // pixels high, so it reaches at least 2 pixels down: the last band then covers the
   // bottom edge too, where a one-unit strip would leave a row of the window's own colour.
   const qreal unit = size.height() / 256.0;
   const qreal bandHeight = std::max(unit, 2.0);

@@ -11,10 +11,15 @@
 namespace zelvar {
 
 QString FaultReport::DefaultLogFolder() {
-  QString home = qEnvironmentVariable("HOME");
+  const QByteArray bytes = qgetenv("HOME");
+  QString home = QFile::decodeName(bytes);
   // A session started without HOME (a service, `env -i`) or with HOME=/ would put the
-  // log into the root folder, which the user cannot write.
-  if (home.isEmpty() || QDir::cleanPath(home) == QLatin1String("/")) {
+  // log into the root folder, which the user cannot write; a relative HOME into a folder
+  // that depends on where the program was started; and one that is not in the system's
+  // encoding into a folder of another name.
+  if (home.isEmpty() || QDir::cleanPath(home) == QLatin1String("/") ||
+      !home.startsWith(QLatin1Char('/')) || QFile::encodeName(home) != bytes) {
+    home.clear();
     if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir)
       home = QFile::decodeName(account->pw_dir);
   }

@@ -22,7 +22,8 @@ class FaultReport {
   FaultReport& operator=(const FaultReport&) = delete;
 
   // "C:/" on Windows; elsewhere the user's home folder (HOME, or the account's home in
-  // the password database where HOME is unset, empty or "/"), ending in one "/".
+  // the password database where HOME is unset, empty, "/", relative or not in the
+  // system's encoding), ending in one "/".
   static QString DefaultLogFolder();
 
   // Where the log goes when DefaultLogFolder() refuses it: on Windows "Zelvar" in the

@@ -84,17 +84,9 @@ _windows_qt_patch() {
     "$1/src/corelib/configure.cmake"
 }
 
-# The cross compilers for Qt's own build; posix threads, as for the rest of Zelvar.
-_windows_qt_toolchain='set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)'
+# The cross compilers, Zelvar's own: the cache key takes their settings, not the comments.
+_windows_qt_toolchain_file="$_windows_qt_scripts/../cmake/mingw-w64-x86_64-compilers.cmake"
+_windows_qt_toolchain=$(grep -v -e '^#' -e '^$' "$_windows_qt_toolchain_file")
 
 # Writes deb-src lines for the machine's own Debian entries (its URIs and suites of this
 # release) into the file $1, from the deb822 and one-line files apt reads.
@@ -199,7 +191,7 @@ windows_qt() {
   (cd "$work" && dpkg-source -x ./*.dsc src) >"$work/unpack.log" 2>&1
   _windows_qt_patch "$work/src"
 
-  printf '%s\n' "$_windows_qt_toolchain" >"$work/toolchain.cmake"
+  cp "$_windows_qt_toolchain_file" "$work/toolchain.cmake"
   local jobs=${ZELVAR_JOBS:-$(nproc)} cflags=${_windows_qt_cflags//@WORK@/$work}
   if ! {
     cmake -G Ninja -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \

@@ -20,8 +20,10 @@ class SysInfoHost {
   virtual bool FileExists(const std::string& path) = 0;
 
   // Starts the program file at `path` as a normal window, without a shell and without
-  // waiting for it. The path is the program, never a command line; one that does not name
-  // a program file in full starts nothing. Returns false when nothing was started.
+  // waiting for it. The path is the program, never a command line, and names it in full
+  // (on Windows a drive or share and an .exe, elsewhere from the root folder): a bare name
+  // is not looked for on PATH, nor a relative path in the current folder; such a path
+  // starts nothing. Returns false when nothing was started.
   virtual bool StartProgram(const std::string& path) = 0;
 };
 

@@ -105,8 +105,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QString name = OptionName(argument);
     const qsizetype equals = name.indexOf(QLatin1Char('='));
     if (const QtOption* qt = FindQtOption(QStringView(name).left(equals))) {
+      QString* value = nullptr;
+      if (name.left(equals) == QLatin1String("platform")) value = &line.platform;
+      if (name.left(equals) == QLatin1String("display")) value = &line.display;
       if (equals < 0 && qt->value && i + 1 < arguments.size()) {
+        if (value) *value = arguments[i + 1];
         ++i;
+        continue;
+      }
+      if (equals < 0 && qt->value) {
+        line.missingValues << argument;
         continue;
       }
       if ((equals < 0 && !qt->value) || (equals >= 0 && qt->value)) continue;
@@ -114,7 +122,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     line.unknownOptions << argument;
   }
 
-  if (!line.unknownOptions.isEmpty() || !line.unknownArguments.isEmpty()) {
+  if (!line.unknownOptions.isEmpty() || !line.unknownArguments.isEmpty() ||
+      !line.missingValues.isEmpty()) {
     line.request = CommandLine::Request::Refusal;
   } else if (wantsHelpAll) {
     line.request = CommandLine::Request::HelpAll;
@@ -133,19 +142,16 @@ int AnswerCommandLine(const CommandLine& line, QCoreApplication& app) {
     case CommandLine::Request::Window:
       return 0;
     case CommandLine::Request::Help:
-      ShowCommandLineText(parser.helpText(), false);
-      return 0;
+      return ShowCommandLineText(parser.helpText(), false) ? 0 : 1;
     case CommandLine::Request::HelpAll:
-      ShowHelpAll(parser, app);
-      return 0;
+      return ShowHelpAll(parser, app) ? 0 : 1;
     case CommandLine::Request::Version: {
       // With the commit, where the build knew it: two builds of one version can differ.
       QString text = QCoreApplication::applicationName() + QLatin1Char(' ') +
                      QCoreApplication::applicationVersion();
       if (version::kShortCommit[0] != '\0')
         text += QStringLiteral(" (%1)").arg(QLatin1String(version::kShortCommit));
-      ShowCommandLineText(text + QLatin1Char('\n'), false);
-      return 0;
+      return ShowCommandLineText(text + QLatin1Char('\n'), false) ? 0 : 1;
     }
     case CommandLine::Request::Refusal:
       break;
@@ -158,6 +164,11 @@ int AnswerCommandLine(const CommandLine& line, QCoreApplication& app) {
             QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.")
                 .arg(OptionName(option)) +
             QLatin1Char('\n');
+  for (const QString& option : line.missingValues)
+    text +=
+        prefix +
+        QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.").arg(option) +
+        QLatin1Char('\n');
   for (const QString& argument : line.unknownArguments)
     text += prefix + QStringLiteral("Unknown argument '%1'.").arg(argument) + QLatin1Char('\n');
   ShowCommandLineText(text, true);

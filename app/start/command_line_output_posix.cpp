@@ -4,21 +4,26 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/start/command_line.h"
 
 namespace zelvar {
 
-void ShowCommandLineText(const QString& text, bool error) {
+bool ShowCommandLineText(const QString& text, bool error) {
   std::FILE* stream = error ? stderr : stdout;
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  std::fflush(stream);
+  const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+  return std::fflush(stream) == 0 && written;
 }
 
-void ShowHelpAll(QCommandLineParser& parser, QCoreApplication& app) {
+bool ShowHelpAll(QCommandLineParser& parser, QCoreApplication& app) {
   // Qt's parser prints it, with the options of the GUI application object, and ends the
-  // program.
+  // program through exit(): the output's last buffer is written on the way out.
+  std::atexit([] {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) std::_Exit(1);
+  });
   parser.process(app);
+  return true;
 }
 
 const char* TextOnlyPlatform() { return "offscreen"; }

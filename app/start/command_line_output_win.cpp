@@ -13,7 +13,7 @@
 
 namespace zelvar {
 
-void ShowCommandLineText(const QString& text, bool error) {
+bool ShowCommandLineText(const QString& text, bool error) {
   QString lines = text;
   lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   // Redirected to a file or a pipe: that handle came with the process.
@@ -31,29 +31,31 @@ void ShowCommandLineText(const QString& text, bool error) {
   if (out != INVALID_HANDLE_VALUE) {
     DWORD mode = 0;
     DWORD written = 0;
+    BOOL ok = FALSE;
     if (GetConsoleMode(out, &mode)) {
-      WriteConsoleW(out, reinterpret_cast<const wchar_t*>(lines.utf16()), DWORD(lines.size()),
-                    &written, nullptr);
+      ok = WriteConsoleW(out, reinterpret_cast<const wchar_t*>(lines.utf16()), DWORD(lines.size()),
+                         &written, nullptr);
     } else {
       const QByteArray bytes = lines.toUtf8();
-      WriteFile(out, bytes.constData(), DWORD(bytes.size()), &written, nullptr);
+      ok = WriteFile(out, bytes.constData(), DWORD(bytes.size()), &written, nullptr);
     }
     if (ownHandle) CloseHandle(out);
-    return;
+    return ok != FALSE;
   }
   // Started from Explorer or a shortcut: no console to write to.
   MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
               reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),
               MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
+  return true;
 }
 
-void ShowHelpAll(QCommandLineParser& parser, QCoreApplication& app) {
+bool ShowHelpAll(QCommandLineParser& parser, QCoreApplication& app) {
   // Qt's --help-all lists these after the parser's own; Qt gives them only through the
   // application object's private side.
   QList<QCommandLineOption> qtOptions;
   static_cast<QCoreApplicationPrivate*>(QObjectPrivate::get(&app))->addQtOptions(&qtOptions);
   parser.addOptions(qtOptions);
-  ShowCommandLineText(parser.helpText(), false);
+  return ShowCommandLineText(parser.helpText(), false);
 }
 
 const char* TextOnlyPlatform() { return "windows"; }

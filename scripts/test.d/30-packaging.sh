@@ -17,10 +17,9 @@ app_id=io.github.zelvar.Zelvar
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 
-fail() {
-  echo "packaging: $*" >&2
-  exit 1
-}
+# Each step needs the ones before it: the first failed check ends the stage.
+checks_stop_on_failure=1
+. tests/support/checks.sh
 
 # The README's Release build, from a first configure without a builder's flags, as a user
 # runs it: the program hardened by the project's defaults.

@@ -2,7 +2,7 @@
 # Fuzzes the number engine and the number forms with libFuzzer (clang, address and
 # undefined-behaviour sanitizers) for a fixed time per target, starting from the committed
 # corpus. A crash, a hang or a mismatch (against GMP, or against the rules) fails the
-# stage; the input that caused it is kept in <build>/artifacts/ and belongs in
+# stage; the input that caused it is kept in <build>/fuzz-run/artifacts/ and belongs in
 # tests/fuzz/corpus/<target>/ once the fault is mended.
 # FUZZ_SECONDS sets the time per target (default 60).
 set -euo pipefail

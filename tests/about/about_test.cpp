@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,17 @@ class AboutTest : public QObject {
     qreal height = 0;
     QCOMPARE(Lines(description, description->contentsRect().width(), &height), kPhrases);
     QVERIFY(height <= description->contentsRect().height());
+    // The same as the label itself lays it out and paints it, apart from the model above:
+    // the height it needs for its width fits in it; and a picture of it, given room to show
+    // every line it makes, has its text from its left edge down into the third line, no
+    // further, and within its own height.
+    QVERIFY2(description->heightForWidth(description->width()) <= description->height(),
+             qPrintable(QString::number(description->heightForWidth(description->width()))));
+    const QRect ink = TextInk(description);
+    const int lineSpacing = QFontMetrics(description->font()).lineSpacing();
+    QVERIFY2(ink.left() <= 2, qPrintable(QString::number(ink.left())));
+    QCOMPARE(ink.bottom() / lineSpacing + 1, kPhrases.size());
+    QVERIFY2(ink.bottom() < description->height(), qPrintable(QString::number(ink.bottom())));
     // What a screen reader reads: the phrases with single blanks; and, as the box opens,
     // its title and version besides its caption.
     QCOMPARE(description->accessibleName(), kPhrases.join(' '));
@@ -522,6 +534,21 @@ class AboutTest : public QObject {
     layout.endLayout();
     if (height) *height = total;
     return lines;
+  }
+
+  // Where the dark pixels of the text lie (the gradient behind is red at full strength) in a
+  // picture of `label` painted four times as high as it is: every line its text makes, whether or
+  // not the label holds it.
+  static QRect TextInk(QLabel* label) {
+    const QSize size = label->size();
+    label->resize(size.width(), size.height() * 4);
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    label->resize(size);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qRed(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    return ink;
   }
 
   // The box's client area at 5925, 4275 twips, 3735 x 2235 twips; wider only where the

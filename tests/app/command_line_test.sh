@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The command line, run as a user would: --help and --version print and end the program
-# with no display to open a window on, every unknown option and argument is refused
-# before the window opens, Qt's own options reach Qt, and the manual page names exactly
-# the options that --help lists.
+# The command line, run as a user would: --help, --help-all and --version print and end
+# the program with no display to open a window on, and end with status 1 when their text
+# cannot be written; every unknown option and argument, and a Qt option without its value,
+# is refused before the window opens; Qt's own options reach Qt; a display or a platform
+# that cannot be opened is said so in plain words, with status 1 and no abort; and the
+# manual page names exactly the options that --help lists.
 # Usage: command_line_test.sh ZELVAR MANUAL_PAGE "TITLE VERSION" SOURCE_DIR
 set -uo pipefail
 zelvar=$1 manual=$2 expected_version=$3 source=$4
@@ -17,11 +19,7 @@ else
   commit=
 fi
 [ -z "$commit" ] || expected_version+=" ($commit)"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # No display of any kind: a window, or a GUI application object, could not start.
 run() {
@@ -77,17 +75,86 @@ refused "Unknown argument '-'." -
 refused "Unknown argument '-platform'." -- -platform offscreen
 refused "Unknown option 'reverse=1'." --reverse=1
 
-# Qt's own options are no unknown ones: they reach the GUI application object, which
-# here fails to load a platform of that name and says so.
+# --help-all: Zelvar's options and Qt's, on standard output with status 0, with no display,
+# with one (offscreen), and with a display that cannot be opened.
+no_display() { run "$@"; }
+display_gone() { env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$missing_display" \
+  LC_ALL=C.UTF-8 timeout 20 "$zelvar" "$@"; }
+# A display number that no X server of this machine answers on.
+missing_display=:990
+while [ -e "/tmp/.X11-unix/X${missing_display#:}" ]; do
+  missing_display=":$((${missing_display#:} + 1))"
+done
+for mode in no_display with_display display_gone; do
+  all=$("$mode" --help-all 2>"${TMPDIR:-/tmp}/zelvar-help-all.$$") && rc=0 || rc=$?
+  err=$(cat "${TMPDIR:-/tmp}/zelvar-help-all.$$")
+  rm -f "${TMPDIR:-/tmp}/zelvar-help-all.$$"
+  check "$mode --help-all: exit status" 0 "$rc"
+  grep -q '^Usage: .*zelvar \[options\]$' <<<"$all" || fail "$mode --help-all: no usage line: $all"
+  grep -qx 'Converts whole numbers of up to 50 digits between decimal and hexadecimal.' \
+    <<<"$all" || fail "$mode --help-all: no description: $all"
+  for option in '-h, --help' '--help-all' '-v, --version' '--platform <platformName[:options]>' \
+    '--reverse' '--qwindowtitle <title>'; do
+    grep -qF -- "  $option " <<<"$all" || fail "$mode --help-all does not list $option: $all"
+  done
+  grep -Eq 'Unknown|cannot open' <<<"$err" && fail "$mode --help-all: stderr says '$err'"
+done
+# Every Qt option that --help-all lists is one of Qt's for the reading before the window:
+# with its value, none is refused.
+qt_options=$(sed -n '/^Options:$/,/^$/p' <<<"$all" | grep -oE '^  --[a-z-]+( <[^>]+>)?' |
+  grep -vE -- '--(help|help-all|version)$')
+[ -n "$qt_options" ] || fail "no Qt options in --help-all: $all"
+while read -r option value; do
+  # shellcheck disable=SC2086
+  out=$(run $option ${value:+value} --version 2>&1) && rc=0 || rc=$?
+  check "$option${value:+ value} --version: not refused" "0 $expected_version" "$rc $out"
+done <<<"$qt_options"
+
+# A text that cannot be written (a full disk) ends the program with status 1.
+if [ -w /dev/full ]; then
+  for option in --version --help --help-all; do
+    run "$option" >/dev/full 2>/dev/null && rc=0 || rc=$?
+    check "$option >/dev/full: exit status" 1 "$rc"
+  done
+fi
+
+# Qt's own options are no unknown ones: they reach the GUI application object.
 for qt_option in "-style fusion" "-style=fusion" "--reverse" "-qwindowtitle T"; do
   # shellcheck disable=SC2086
   out=$(run $qt_option --version 2>&1) && rc=0 || rc=$?
   [ "$rc" -eq 0 ] && [ "$out" = "$expected_version" ] ||
     fail "$qt_option --version: status $rc: $out"
 done
-out=$(run -platform no-such-platform 2>&1) && rc=0 || rc=$?
-grep -q 'no-such-platform' <<<"$out" || fail "-platform did not reach Qt (status $rc): $out"
-grep -q 'Unknown' <<<"$out" && fail "-platform was refused: $out"
+
+# A Qt option that takes a value, given none, names what is missing, in Qt's words and the
+# user's language.
+refused "Missing value after '-platform'." -platform
+refused "Missing value after '--display'." --display
+german=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE \
+  LANG=de_DE.UTF-8 timeout 20 "$zelvar" -platform 2>&1)
+check "German: -platform without its value" "Zelvar: Nach '-platform' fehlt der Wert." "$german"
+
+# No window can start: Zelvar says which display or platform it could not open, with
+# status 1, in place of Qt's abort (status 134) and its advice to reinstall.
+cannot_open() { # expected-message mode argument...
+  local expected=$1 mode=$2
+  shift 2
+  err=$("$mode" "$@" 2>&1 >/dev/null) && rc=0 || rc=$?
+  check "$mode [$*]: exit status" 1 "$rc"
+  grep -qxF "Zelvar: cannot open the display$expected" <<<"$err" ||
+    fail "$mode [$*]: stderr is '$err'"
+  grep -q 'Reinstalling' <<<"$err" && fail "$mode [$*]: Qt's abort: $err"
+}
+cannot_open ": Qt's platform \"no-such-platform\" did not start." run -platform no-such-platform
+cannot_open " \"$missing_display\"." run -display "$missing_display"
+cannot_open " \"$missing_display\"." display_gone
+cannot_open "." run
+bad_platform() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform \
+  LC_ALL=C.UTF-8 timeout 20 "$zelvar" "$@"; }
+cannot_open ": Qt's platform \"no-such-platform\" did not start." bad_platform
+# Qt's list of the platforms it has stays, for a wrong -platform.
+grep -q '^Available platform plugins are: .*offscreen' <<<"$err" ||
+  fail "no list of the platforms: $err"
 
 # The options --help lists and the ones the manual page's OPTIONS section describes.
 listed=$(sed -n '/^Options:$/,/^$/p' <<<"$help" | grep -oE '(^|[ ,])--?[a-z][a-z-]*' |
@@ -102,8 +169,4 @@ described=$(sed -n '/^\.SH OPTIONS/,/^\.SH /{/^\.TP/{n;p}}' "$manual" | sed 's/\
 warnings=$(groff -man -ww -z -t "$manual" 2>&1)
 [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "command line: all checks passed"
+checks_done "command line"

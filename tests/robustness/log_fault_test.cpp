@@ -1,9 +1,11 @@
 // Faults of the log file: the fault report's WriteLog must end in the warning, then a
 // second warning that zelvar.log could not be written (with the path and the system's
 // reason), at once whatever zelvar.log is, and nothing else may change: the place that
-// was not writable. Where HOME says nothing, the log goes to the account's home.
+// was not writable, an older log, no empty log left behind. Where HOME says nothing that
+// names a folder of its own, the log goes to the account's home.
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -117,6 +120,8 @@ void LogFaultTest::fault_data() {
   QTest::newRow("read-only folder") << "read-only" << false;
   QTest::newRow("file system that takes no new files") << "proc" << false;
   QTest::newRow("disk full") << "full" << false;
+  QTest::newRow("file size limit, no log before") << "no-room" << false;
+  QTest::newRow("file size limit, an older log") << "no-room-older" << false;
   QTest::newRow("log path is a FIFO without a reader") << "fifo" << false;
   QTest::newRow("log path is a FIFO with a reader") << "fifo-read" << false;
   QTest::newRow("log path is a link to a device") << "device" << false;
@@ -166,6 +171,12 @@ void LogFaultTest::fault() {
   } else if (kind == "device") {
     watched = base + "zelvar.log";
     QVERIFY(QFile::link("/dev/null", watched));
+  } else if (kind == "no-room-older") {
+    QFile f(base + "zelvar.log");
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("\"1\",\"1\"\r\n") == 9);
+    watched = base + "zelvar.log";
+  } else if (kind == "no-room") {
+    watched = base + "zelvar.log";
   } else if (kind == "link") {
     watched = base + "zelvar.log";
     QVERIFY(QDir().mkpath(base + "elsewhere"));
@@ -182,6 +193,17 @@ void LogFaultTest::fault() {
   }
   const QString before = Snapshot(watched);
 
+  // A file system with no room for a byte more, as a full disk is, through this process's
+  // limit on the size of the files it writes: the file opens, the write fails (EFBIG).
+  rlimit limit{};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit unlimited = limit;
+  if (kind.startsWith("no-room")) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 0;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+
   zelvar::FaultReport report(folder);
   QWidget window;
   {
@@ -190,6 +212,7 @@ void LogFaultTest::fault() {
       const Watchdog watchdog("WriteLog");
       report.WriteLog(window, "255", "FF");
     }
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
 
     QCOMPARE(closer.shown.size(), written ? 1 : 2);
     QCOMPARE(closer.shown[0].title, QString("Error"));
@@ -227,16 +250,21 @@ void LogFaultTest::fault() {
 
 void LogFaultTest::folderWithoutHome_data() {
   QTest::addColumn<bool>("unset");
-  QTest::addColumn<QString>("home");
-  QTest::newRow("HOME unset") << true << "";
-  QTest::newRow("HOME empty") << false << "";
-  QTest::newRow("HOME is /") << false << "/";
-  QTest::newRow("HOME is //") << false << "//";
+  QTest::addColumn<QByteArray>("home");
+  QTest::newRow("HOME unset") << true << QByteArray();
+  QTest::newRow("HOME empty") << false << QByteArray("");
+  QTest::newRow("HOME is /") << false << QByteArray("/");
+  QTest::newRow("HOME is //") << false << QByteArray("//");
+  // A folder that depends on where the program was started.
+  QTest::newRow("HOME relative") << false << QByteArray("rel/home");
+  QTest::newRow("HOME is .") << false << QByteArray(".");
+  // A byte that is no UTF-8: decoded, it would name another folder.
+  QTest::newRow("HOME not UTF-8") << false << QByteArray("/tmp/caf\xe9");
 }
 
 void LogFaultTest::folderWithoutHome() {
   QFETCH(bool, unset);
-  QFETCH(QString, home);
+  QFETCH(QByteArray, home);
   const QString account = AccountHome();
   if (account.isEmpty()) QSKIP("getent finds no account for this user");
   const QByteArray saved = qgetenv("HOME");
@@ -244,7 +272,7 @@ void LogFaultTest::folderWithoutHome() {
   if (unset) {
     qunsetenv("HOME");
   } else {
-    qputenv("HOME", home.toLocal8Bit());
+    qputenv("HOME", home);
   }
   const QString folder = zelvar::FaultReport::DefaultLogFolder();
   const QString named = zelvar::FaultReport(folder).LogFolder();

@@ -1,8 +1,8 @@
 // Faults around the System Info button: the system information program missing, not
 // executable, not a file, or found under a folder whose name has blanks and shell
 // characters (started as it is, no shell); and a registry returning oversized and odd
-// values. Each ends in the program started, or in the one message box; nothing else
-// happens and the About box stays open.
+// values, a bare name and a relative path among them. Each ends in the program started,
+// or in the one message box; nothing else happens and the About box stays open.
 
 #include <QApplication>
 #include <QDir>
@@ -245,6 +245,9 @@ void SysInfoFaultTest::oddRegistry_data() {
   QTest::newRow("second location, MSINFO32.EXE a folder") << 1 << QByteArray("folder") << true << -1LL << "second" << false;
   QTest::newRow("first location with blanks and shell characters") << 1 << QByteArray("recorder") << true << -1LL << "first" << true;
   QTest::newRow("second location with blanks and shell characters") << 1 << QByteArray("odd") << true << -1LL << "second" << true;
+  // Not a program file named in full: neither looked for on PATH nor in the current folder.
+  QTest::newRow("a bare name of a program on PATH") << 1 << QByteArray("bare") << true << -1LL << "first" << false;
+  QTest::newRow("a path relative to the current folder") << 1 << QByteArray("relative") << true << -1LL << "first" << false;
   // clang-format on
 }
 
@@ -275,6 +278,11 @@ void SysInfoFaultTest::oddRegistry() {
     WriteRecorder(odd + "\\MSINFO32.EXE", kExecutable);
     bytes = odd.toLocal8Bit();
     program = odd + "\\MSINFO32.EXE";
+  } else if (bytes == "bare") {
+    qputenv("PATH", QFile::encodeName(odd));
+    bytes = "recorder";
+  } else if (bytes == "relative") {
+    bytes = QFile::encodeName(QDir::current().relativeFilePath(recorder));
   }
   if (zero) bytes.append('\0');
 

@@ -1,8 +1,11 @@
-# The checks of the shell tests, sourced by them (bash): check counts and prints each
-# comparison, checks_done prints the tally and fails when any check did.
+# The checks of the shell tests and stages, sourced by them (bash): check counts and prints
+# each comparison, fail counts a check that failed with no comparison to show, checks_done
+# prints the tally and fails when any check did. A script that cannot go on after a failed
+# check sets checks_stop_on_failure=1 before sourcing this file: fail then ends it.
 #
 #   . tests/support/checks.sh
 #   check "what" EXPECTED ACTUAL
+#   [ condition ] || fail "what went wrong"
 #   checks_done [PREFIX]
 
 passed=0
@@ -16,6 +19,12 @@ check() { # what expected actual
     failed=$((failed + 1))
     printf 'FAIL: %s\n  expected: %q\n  got:      %q\n' "$1" "$2" "$3"
   fi
+}
+
+fail() { # what went wrong
+  failed=$((failed + 1))
+  printf 'FAIL: %s\n' "$*" >&2
+  if [ -n "${checks_stop_on_failure:-}" ]; then exit 1; fi
 }
 
 checks_done() { # [prefix]

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # No path of the build machine in zelvar.exe: none among its strings (ASCII and UTF-16),
 # and none that it looks for when it starts under Wine (every file it opens or looks
-# for, from WINEDEBUG=+file, until its window is up). A path there would be a folder
+# for, from WINEDEBUG=+file, until its window is up); and in its own folder no file but
+# itself, DLLs and Qt's logging rules. A path there would be a folder
 # that another account of a Windows machine may create and fill (C:\root\.cache\...).
 # The caller provides the X server and a booted Wine prefix, as for zip_e2e.sh.
 # Usage: build_paths_test.sh EXE PATH...
@@ -49,6 +50,15 @@ first=$(grep -m 1 -o '^[0-9a-f]*:' "$work/file.log" || true)
 grep "^$first" "$work/file.log" >"$work/program.log" || true
 check "Wine logged the program's file calls" "yes" \
   "$(grep -qi 'zelvar-paths\\\\zelvar.exe' "$work/program.log" && echo yes || echo no)"
+
+# In its own folder (a Downloads folder, where anyone may have put a file) it looks for
+# itself, for DLLs (tests/windows/planted_dll_test.sh shows that none is loaded from there)
+# and for Qt's logging rules, which docs/windows.md says are safe to read; for nothing else
+# (no qt.conf, plugin or translation).
+beside=$(grep -o 'C:\\\\zelvar-paths\\\\[^"]*' "$work/program.log" |
+  sed 's/^C:\\\\zelvar-paths\\\\//; s/\\\\/\\/g' | grep -viE '^$|\.(dll|drv)$' | LC_ALL=C sort -u | tr '\n' ' ' || true)
+check "the files looked for in the program's own folder" \
+  'QtProject\qtlogging.ini data\QtProject\qtlogging.ini zelvar.exe ' "$beside"
 
 for path in "$@"; do
   [ -n "$path" ] && [ "$path" != / ] || continue

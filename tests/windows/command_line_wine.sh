@@ -1,21 +1,17 @@
 #!/usr/bin/env bash
 # zelvar.exe's command line under Wine, started from a command prompt (cmd /c): --version,
 # --help and --help-all print, to a pipe, to a file the prompt redirects them to and to the
-# prompt's console, an unknown option or an argument that is not one is refused on
-# standard error with status 1, and none of them opens a window or waits on a message box
-# (which a status of 124, the time running out, shows). The caller provides a booted Wine
-# prefix ($WINEPREFIX).
+# prompt's console, an unknown option or an argument that is not one, or -platform without
+# its value, is refused on standard error with status 1, and none of them opens a window or
+# waits on a message box (which a status of 124, the time running out, shows). The caller
+# provides a booted Wine prefix ($WINEPREFIX).
 # Usage: command_line_wine.sh ZIP [COMMIT]   (zelvar-<version>-win64.zip; the commit's
 #   seven hex digits that --version names after the version, if any)
 set -uo pipefail
 zip=$(realpath "$1")
 version=${zip##*/zelvar-}
 expected="Zelvar ${version%-win64.zip}${2:+ ($2)}"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-cmdline.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -27,14 +23,16 @@ winexe=$(winepath -w "$exe")
 # Output and errors redirected, as in "zelvar.exe --version > version.txt".
 prompt() { timeout 60 wine cmd /c "$winexe" "$@" </dev/null; }
 out=$(prompt --version 2>"$work/err" | tr -d '\r') && rc=0 || rc=$?
-[ "$rc" -eq 0 ] && [ "$out" = "$expected" ] || fail "--version: status $rc, '$out'"
+check "--version: exit status and text" "0 $expected" "$rc $out"
 out=$(prompt --help 2>/dev/null | tr -d '\r')
-grep -q '^Usage: .*zelvar.exe \[options\]$' <<<"$out" || fail "--help: $out"
+check "--help: the usage line" yes \
+  "$(grep -q '^Usage: .*zelvar.exe \[options\]$' <<<"$out" && echo yes || echo "no: $out")"
 # --help-all: the usage, the options of --help, and Qt's options of its GUI application
 # object as Qt documents them.
 out=$(prompt --help-all 2>/dev/null | tr -d '\r') && rc=0 || rc=$?
-[ "$rc" -eq 0 ] || fail "--help-all: status $rc (124: a message box waited)"
-grep -q '^Usage: .*zelvar.exe \[options\]$' <<<"$out" || fail "--help-all: no usage line: $out"
+check "--help-all: exit status (124: a message box waited)" 0 "$rc"
+check "--help-all: the usage line" yes \
+  "$(grep -q '^Usage: .*zelvar.exe \[options\]$' <<<"$out" && echo yes || echo "no: $out")"
 for option in '-?, -h, --help' --help-all '-v, --version' '--platform <platformName[:options]>' \
   --platformpluginpath --platformtheme --plugin --qwindowgeometry --qwindowicon --qwindowtitle \
   --reverse --session --qmljsdebugger; do
@@ -55,30 +53,27 @@ for case in "--version|$expected" "--help|$(prompt --help 2>/dev/null | tr -d '\
   "--help-all|$help_all"; do
   args=${case%%|*} text=${case#*|}
   into_file out.txt "$args" && rc=0 || rc=$?
-  [ "$rc" -eq 0 ] || fail "$args > file: status $rc (124: a message box waited)"
-  [ "$(tr -d '\r' <"$work/out.txt" 2>/dev/null)" = "$text" ] || fail "$args > file: '$(cat "$work/out.txt")'"
+  check "$args > file: exit status (124: a message box waited)" 0 "$rc"
+  check "$args > file: the text" "$text" "$(tr -d '\r' <"$work/out.txt" 2>/dev/null)"
 done
 
 for case in "--bogus|Unknown option 'bogus'." "-h --bogus|Unknown option 'bogus'." \
-  "--version=1|Unknown option 'version=1'." "foo|Unknown argument 'foo'."; do
+  "--version=1|Unknown option 'version=1'." "foo|Unknown argument 'foo'." \
+  "-platform|Missing value after '-platform'."; do
   args=${case%%|*} message=${case#*|}
   # shellcheck disable=SC2086
   out=$(prompt $args 2>"$work/err") && rc=0 || rc=$?
   err=$(tr -d '\r' <"$work/err")
-  [ "$rc" -eq 1 ] || fail "$args: status $rc (124: a window opened)"
-  [ "$err" = "Zelvar: $message" ] || fail "$args: stderr '$err'"
-  [ -z "$out" ] || fail "$args: printed '$out'"
+  check "$args: exit status (124: a window opened)" 1 "$rc"
+  check "$args: standard error" "Zelvar: $message" "$err"
+  check "$args: standard output" "" "$out"
 done
 
 # In the console of a command prompt that runs in a terminal.
 if command -v script >/dev/null; then
   out=$(timeout 60 script -qc "wine cmd /c '$winexe' --version" /dev/null </dev/null |
     tr -d '\r' | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | grep -v '^$')
-  [ "$out" = "$expected" ] || fail "--version in a console: '$out'"
+  check "--version in a console" "$expected" "$out"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures command line check(s) failed under Wine" >&2
-  exit 1
-fi
-echo "command line under Wine: all checks passed"
+checks_done "command line under Wine"

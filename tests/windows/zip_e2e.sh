@@ -16,16 +16,7 @@ mkdir -p "$shots"
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local limit=$(($1 * 10)) i=0
-  shift
-  until "$@"; do
-    i=$((i + 1))
-    [ "$i" -lt "$limit" ] || return 1
-    sleep 0.1
-  done
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/wait_for.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-e2e.XXXXXX")
 zelvar_pid=
