@@ -152,7 +152,7 @@ bool Main::FocusIs(const QString& name) const {
   return w && w->objectName() == name;
 }
 
-bool Main::Guard(QLineEdit* box) {
+bool Main::GuardMovingFocus(QLineEdit* box) {
   if (FocusIs(box->objectName())) return true;
   // The other handler's conversion: not a change of the user's.
   if (writing_ == box) return false;
@@ -173,9 +173,9 @@ void Main::Write(QLineEdit* box, const QString& text) {
 }
 
 std::optional<Main::Converted> Main::LimitCleanConvert(
-    QLineEdit* box, std::string (*clean)(std::string&), QLineEdit* other,
+    QLineEdit* box, std::string (*clean)(std::string&), QLineEdit* follower,
     std::string (*convert)(std::string_view, const Tables&)) {
-  if (!Guard(box)) return std::nullopt;
+  if (!GuardMovingFocus(box)) return std::nullopt;
   const QString typed = box->text();
   if (typed.size() > kLimit) {
     // The nested run raised by this change does the rest on the shortened text.
@@ -189,10 +189,10 @@ std::optional<Main::Converted> Main::LimitCleanConvert(
   Write(box, QString::fromStdString(text));
   box->setCursorPosition(int(text.size()));
   std::string converted = convert(text, tables_);
-  Write(other, QString::fromStdString(converted));
+  Write(follower, QString::fromStdString(converted));
   // The box that follows shows its number from the first digit, as a box whose text the
   // program sets does on Windows; Qt would leave it scrolled to the last one.
-  other->setCursorPosition(0);
+  follower->setCursorPosition(0);
   return Converted{std::move(text), std::move(converted)};
 }
 
@@ -200,8 +200,9 @@ void Main::TextDec_Change() {
   const std::optional<Converted> run = LimitCleanConvert(TextDec, CleanDec, TextHex, ToHex);
   if (!run) return;
   // The back-check: the hexadecimal result, converted back, must give the decimal text.
-  if (ToDec(run->other, tables_) == run->text) return;
-  report_.WriteLog(*this, QString::fromStdString(run->text), QString::fromStdString(run->other));
+  if (ToDec(run->conversion, tables_) == run->text) return;
+  report_.WriteLog(*this, QString::fromStdString(run->text),
+                   QString::fromStdString(run->conversion));
 }
 
 void Main::TextHex_Change() { LimitCleanConvert(TextHex, CleanHex, TextDec, ToDec); }

@@ -45,23 +45,24 @@ class Main : public QWidget {
   void TextHex_Change();
   // What one run of either handler does before the decimal side's back-check: the guard,
   // the limit, the cleaning written back, the caret at the end, and the conversion
-  // written into the other box. Returns the box's clean text and its conversion, or
-  // nothing where the run ends early (the guard, or the cut whose nested run does the
+  // written into the box that follows. Returns the box's clean text and its conversion,
+  // or nothing where the run ends early (the guard, or the cut whose nested run does the
   // rest).
   struct Converted {
     std::string text;
-    std::string other;
+    std::string conversion;
   };
   std::optional<Converted> LimitCleanConvert(QLineEdit* box, std::string (*clean)(std::string&),
-                                             QLineEdit* other,
+                                             QLineEdit* follower,
                                              std::string (*convert)(std::string_view,
                                                                     const Tables&));
   // Whether this window's focus widget is named `name`; it stays set while another
   // application is active.
   bool FocusIs(const QString& name) const;
   // The guard of a Change handler: true when the change of `box` is the user's to handle.
-  // A change from outside the program moves the focus into the box first.
-  bool Guard(QLineEdit* box);
+  // A change from outside the program (a drop, a screen reader) moves the focus into the
+  // box first, so that the handler takes it.
+  bool GuardMovingFocus(QLineEdit* box);
   // The program's own write into a box, which raises that box's Change event; skipped
   // when the box already holds the text.
   void Write(QLineEdit* box, const QString& text);
