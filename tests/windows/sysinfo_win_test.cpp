@@ -85,6 +85,28 @@ void ExpectUnavailable(const WinTestHost& host) {
   EXPECT_TRUE(host.started.empty());
 }
 
+// Of the programs planted, only `named` started, and wrote its marker (none: the message
+// that there is none, and nothing started).
+void ExpectOnlyStarted(const WinTestHost& host, const std::vector<fs::path>& planted,
+                       const fs::path& named) {
+  auto anyMarker = [&] {
+    for (const fs::path& p : planted)
+      if (fs::exists(Marker(p))) return true;
+    return false;
+  };
+  // Whatever was started has time to write its marker.
+  if (!host.started.empty()) WaitFor(anyMarker, std::chrono::seconds(30));
+  if (named.empty()) {
+    ExpectUnavailable(host);
+  } else {
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(
+        WaitFor([&] { return !ReadFile(Marker(named)).empty(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(ReadFile(Marker(named)), named.string());
+  }
+  for (const fs::path& p : planted) EXPECT_EQ(fs::exists(Marker(p)), p == named) << p.string();
+}
+
 class StartSysInfoWin : public testing::TestWithParam<Flow> {
  protected:
   void SetUp() override {
@@ -219,24 +241,7 @@ TEST(StartSysInfoWinValue, StartsNoOtherProgramThanTheOneNamed) {
     }
     fs::current_path(before);
 
-    auto anyMarker = [&] {
-      for (const fs::path& p : c.planted)
-        if (fs::exists(Marker(p))) return true;
-      return false;
-    };
-    // Whatever was started has time to write its marker.
-    if (!host.started.empty()) WaitFor(anyMarker, std::chrono::seconds(30));
-    if (c.named.empty()) {
-      ExpectUnavailable(host);
-    } else {
-      EXPECT_TRUE(host.messages.empty());
-      EXPECT_TRUE(
-          WaitFor([&] { return !ReadFile(Marker(c.named)).empty(); }, std::chrono::seconds(30)));
-      EXPECT_EQ(ReadFile(Marker(c.named)), c.named.string());
-    }
-    for (const fs::path& p : c.planted) {
-      EXPECT_EQ(fs::exists(Marker(p)), p == c.named) << p.string();
-    }
+    ExpectOnlyStarted(host, c.planted, c.named);
     for (const fs::path& p : c.planted) {
       fs::remove(p, ignored);
       fs::remove(Marker(p), ignored);
@@ -361,22 +366,8 @@ TEST(StartSysInfoWinValue, ValuesWithZerosStartNothingElse) {
       zelvar::WinRegistry registry;
       zelvar::StartSysInfo(registry, host);
     }
-    const fs::path planted[] = {batch, com, probe, inFolder};
-    auto anyMarker = [&] {
-      for (const fs::path& p : planted)
-        if (fs::exists(Marker(p))) return true;
-      return false;
-    };
-    if (!host.started.empty()) WaitFor(anyMarker, std::chrono::seconds(30));
-    if (c.named.empty()) {
-      ExpectUnavailable(host);
-    } else {
-      EXPECT_TRUE(host.messages.empty());
-      EXPECT_TRUE(
-          WaitFor([&] { return !ReadFile(Marker(c.named)).empty(); }, std::chrono::seconds(30)));
-      EXPECT_EQ(ReadFile(Marker(c.named)), c.named.string());
-    }
-    for (const fs::path& p : planted) EXPECT_EQ(fs::exists(Marker(p)), p == c.named) << p.string();
+    const std::vector<fs::path> planted = {batch, com, probe, inFolder};
+    ExpectOnlyStarted(host, planted, c.named);
   }
   std::error_code ignored;
   fs::remove_all(dir, ignored);
