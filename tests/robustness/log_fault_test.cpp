@@ -1,7 +1,8 @@
 // Faults of the log file: the fault report's WriteLog must end in the warning, then a
 // second warning that zelvar.log could not be written (with the path and the system's
 // reason), at once whatever zelvar.log is, and nothing else may change: the place that
-// was not writable, an older log, no empty log left behind. Where HOME says nothing that
+// was not writable, an older log (gone only once the failed write has cut into it), no
+// empty log left behind. Where HOME says nothing that
 // names a folder of its own, the log goes to the account's home.
 
 #include <fcntl.h>
@@ -122,6 +123,7 @@ void LogFaultTest::fault_data() {
   QTest::newRow("disk full") << "full" << false;
   QTest::newRow("file size limit, no log before") << "no-room" << false;
   QTest::newRow("file size limit, an older log") << "no-room-older" << false;
+  QTest::newRow("file size limit, an older log cut into") << "half-written" << false;
   QTest::newRow("log path is a FIFO without a reader") << "fifo" << false;
   QTest::newRow("log path is a FIFO with a reader") << "fifo-read" << false;
   QTest::newRow("log path is a link to a device") << "device" << false;
@@ -171,7 +173,7 @@ void LogFaultTest::fault() {
   } else if (kind == "device") {
     watched = base + "zelvar.log";
     QVERIFY(QFile::link("/dev/null", watched));
-  } else if (kind == "no-room-older") {
+  } else if (kind == "no-room-older" || kind == "half-written") {
     QFile f(base + "zelvar.log");
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write("\"1\",\"1\"\r\n") == 9);
     watched = base + "zelvar.log";
@@ -194,13 +196,14 @@ void LogFaultTest::fault() {
   const QString before = Snapshot(watched);
 
   // A file system with no room for a byte more, as a full disk is, through this process's
-  // limit on the size of the files it writes: the file opens, the write fails (EFBIG).
+  // limit on the size of the files it writes: the file opens, the write fails (EFBIG); with
+  // room for 4 bytes, after it has cut into the older log.
   rlimit limit{};
   QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
   const rlimit unlimited = limit;
-  if (kind.startsWith("no-room")) {
+  if (kind.startsWith("no-room") || kind == "half-written") {
     std::signal(SIGXFSZ, SIG_IGN);
-    limit.rlim_cur = 0;
+    limit.rlim_cur = kind == "half-written" ? 4 : 0;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
   }
 
@@ -234,7 +237,8 @@ void LogFaultTest::fault() {
       // The system's reason follows the path.
       const QString reason = failure.text.section(folder + "zelvar.log", 1).trimmed();
       QVERIFY2(!reason.isEmpty(), qPrintable(failure.text));
-      QCOMPARE(Snapshot(watched), before);
+      // A log that the write left half written is no log at all: it goes.
+      QCOMPARE(Snapshot(watched), kind == "half-written" ? QStringLiteral("missing") : before);
     }
   }
   if (reader >= 0) {
