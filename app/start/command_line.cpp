@@ -104,20 +104,18 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     // Qt's own: "-name value", "--name value", and "-name=value" for the ones with a value.
     const QString name = OptionName(argument);
     const qsizetype equals = name.indexOf(QLatin1Char('='));
-    if (const QtOption* qt = FindQtOption(QStringView(name).left(equals))) {
-      QString* value = nullptr;
-      if (name.left(equals) == QLatin1String("platform")) value = &line.platform;
-      if (name.left(equals) == QLatin1String("display")) value = &line.display;
-      if (equals < 0 && qt->value && i + 1 < arguments.size()) {
-        if (value) *value = arguments[i + 1];
-        ++i;
-        continue;
-      }
-      if (equals < 0 && qt->value) {
-        line.missingValues << argument;
-        continue;
-      }
-      if ((equals < 0 && !qt->value) || (equals >= 0 && qt->value)) continue;
+    const QtOption* qt = FindQtOption(QStringView(name).left(equals));
+    // A switch alone, or an option with its value after "=".
+    if (qt && qt->value == (equals >= 0)) continue;
+    if (qt && qt->value && i + 1 == arguments.size()) {
+      line.missingValues << argument;
+      continue;
+    }
+    if (qt && qt->value) {
+      const QString& value = arguments[++i];
+      if (name == QLatin1String("platform")) line.platform = value;
+      if (name == QLatin1String("display")) line.display = value;
+      continue;
     }
     line.unknownOptions << argument;
   }
