@@ -13,6 +13,7 @@ namespace zelvar {
 namespace {
 
 QString failureText;
+// The handler before ReportFatal, while ReportFatal is installed.
 QtMessageHandler passOn = nullptr;
 
 void ReportFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -48,13 +49,12 @@ QString CannotOpenDisplay(const CommandLine& line) {
 
 DisplayFailureReport::DisplayFailureReport(const QString& text) {
   failureText = text;
-  previous_ = qInstallMessageHandler(ReportFatal);
-  passOn = previous_;
+  passOn = qInstallMessageHandler(ReportFatal);
 }
 
 void DisplayFailureReport::Opened() {
-  if (previous_) qInstallMessageHandler(previous_);
-  previous_ = nullptr;
+  if (passOn) qInstallMessageHandler(passOn);
+  passOn = nullptr;
 }
 
 }  // namespace zelvar

@@ -27,9 +27,6 @@ class DisplayFailureReport {
 
   // The application object stands: Qt's own handling of its messages again.
   void Opened();
-
- private:
-  QtMessageHandler previous_ = nullptr;
 };
 
 }  // namespace zelvar
