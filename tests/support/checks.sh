@@ -5,6 +5,7 @@
 #
 #   . tests/support/checks.sh
 #   check "what" EXPECTED ACTUAL
+#   check_at_most "what" LIMIT VALUE
 #   [ condition ] || fail "what went wrong"
 #   checks_done [PREFIX]
 
@@ -18,6 +19,16 @@ check() { # what expected actual
   else
     failed=$((failed + 1))
     printf 'FAIL: %s\n  expected: %q\n  got:      %q\n' "$1" "$2" "$3"
+  fi
+}
+
+check_at_most() { # what limit value (whole numbers)
+  if [ "$3" -le "$2" ]; then
+    passed=$((passed + 1))
+    echo "ok: $1 ($3, at most $2)"
+  else
+    failed=$((failed + 1))
+    echo "FAIL: $1: $3, more than $2"
   fi
 }
 

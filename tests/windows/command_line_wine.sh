@@ -17,7 +17,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-cmdline.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && cmake -E tar xf "$zip")
 exe=$(find "$work" -name zelvar.exe | head -n 1)
-[ -n "$exe" ] || { echo "FAIL: no zelvar.exe in $zip" >&2; exit 1; }
+[ -n "$exe" ] || checks_stop_on_failure=1 fail "no zelvar.exe in $zip"
 winexe=$(winepath -w "$exe")
 
 # Output and errors redirected, as in "zelvar.exe --version > version.txt".

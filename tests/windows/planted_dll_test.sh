@@ -11,6 +11,7 @@
 # that made the zip)
 set -euo pipefail
 zip=$(realpath "$1") planted_dll=$(realpath "$4") version=$5 delay_list=$(realpath "$6")
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # The DLLs that the build delay-loads, as it wrote them down, and the one that is no known
 # DLL among those Qt loads by name while it runs (UI Automation, for screen readers).
@@ -30,11 +31,9 @@ trap 'rm -rf "$work"' EXIT
 imports=$(x86_64-w64-mingw32-objdump -p "$work/zelvar-$version-win64/zelvar.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' |
   tr 'A-Z' 'a-z')
 unknown=$(grep -Evx "($known|api-ms-win-.*)\.dll" <<<"$imports" || true)
-if [ -n "$unknown" ]; then
-  echo "FAIL: zelvar.exe imports DLLs that are not known DLLs:" $unknown
-  exit 1
-fi
-echo "ok: zelvar.exe imports known DLLs only:" $imports
+# shellcheck disable=SC2086
+check "zelvar.exe imports known DLLs only ($(echo $imports))" "" "$(echo $unknown)"
+checks_done "import table" || exit 1
 
 mkdir "$work/planted"
 for name in $delayed; do cp "$planted_dll" "$work/planted/$name.dll"; done

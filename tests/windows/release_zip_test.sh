@@ -22,15 +22,6 @@ source_name="zelvar-$version-src.tar.xz"
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
-at_most() {  # what limit value
-  if [ "$3" -le "$2" ]; then
-    passed=$((passed + 1))
-    echo "ok: $1 ($3 bytes, at most $2)"
-  else
-    failed=$((failed + 1))
-    echo "FAIL: $1: $3 bytes, more than $2"
-  fi
-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-zip.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -255,7 +246,7 @@ done
 check "source archive: COMMIT" "$commit" "$(tar -xOJf "$archive" "zelvar-$version/COMMIT" 2>/dev/null)"
 
 # Sizes: the static Qt built for size.
-at_most "zelvar.exe" 10000000 "$(stat -c %s "$dir/zelvar.exe")"
-at_most "the zip" 5000000 "$(stat -c %s "$zip")"
+check_at_most "zelvar.exe, bytes" 10000000 "$(stat -c %s "$dir/zelvar.exe")"
+check_at_most "the zip, bytes" 5000000 "$(stat -c %s "$zip")"
 
 checks_done
