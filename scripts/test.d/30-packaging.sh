@@ -120,6 +120,14 @@ grep -q 'CC0 1.0 Universal' <<<"$(paragraph 'License: CC0-1.0')" ||
 zcat "$root/share/doc/zelvar/changelog.gz" >"$stage/changelog"
 [ "$(dpkg-parsechangelog -l "$stage/changelog" -S Version)" = "$version" ] ||
   fail "the changelog's latest entry is not for $version"
+# The metadata's release description gives the changes as the changelog does: the same
+# items, blanks and line breaks aside.
+changelog_items=$(awk '/^ -- / { exit } /^  \* / { if (item != "") print item; item = substr($0, 5); next }
+  /^    / { sub(/^ +/, ""); item = item " " $0 } END { if (item != "") print item }' "$stage/changelog")
+metainfo_items=$(metainfo_xpath "//release[@version='$version']/description/ul/li" | tr '\n' ' ' |
+  sed 's|</li>|\n|g; s|<li>||g' | sed 's/  */ /g; s/^ //; s/ $//; /^$/d')
+[ -n "$changelog_items" ] && [ "$changelog_items" = "$metainfo_items" ] ||
+  fail "the metadata's release items differ from the changelog's: [$metainfo_items] [$changelog_items]"
 zcat "$root/share/man/man1/zelvar.1.gz" | grep -q "^\.TH ZELVAR 1 .*\"$title $version\"" ||
   fail "the manual page is not for $title $version"
 

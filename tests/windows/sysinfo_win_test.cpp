@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "sysinfo/program_start_win.h"
 #include "sysinfo/registry_win.h"
 #include "sysinfo/sysinfo.h"
 #include "test_key.h"
@@ -372,6 +373,26 @@ TEST(StartSysInfoWinValue, ValuesWithZerosStartNothingElse) {
   std::error_code ignored;
   fs::remove_all(dir, ignored);
   fs::remove(reg, ignored);
+}
+
+// The Windows calls below the host read a path up to its first zero character: the file
+// test and the start refuse a path holding one themselves, whatever their caller read.
+TEST(ProgramStartWin, PathsHoldingAZeroNameNothing) {
+  const fs::path dir = fs::temp_directory_path() / "Zelvar Zero Path Test";
+  const fs::path batch = dir / "run.bat";
+  const fs::path probe = dir / "probe.exe";
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
+  fs::create_directories(dir);
+  std::ofstream(batch) << "@echo ran> \"%~f0.started\"\r\n";
+  InstallProbe(probe);
+  const std::string z(1, '\0');
+  // Up to the zero, each names what the call accepts.
+  ASSERT_TRUE(zelvar::OrdinaryFileExists(probe.string()));
+  EXPECT_FALSE(zelvar::OrdinaryFileExists(probe.string() + z + "x"));
+  EXPECT_FALSE(zelvar::StartProgramFile(batch.string() + z + "x.exe"));
+  EXPECT_FALSE(zelvar::StartProgramFile(probe.string() + z + "x.exe"));
+  fs::remove_all(dir, ignored);
 }
 
 // The program in the folder of the second location, as attrib leaves it: only an ordinary

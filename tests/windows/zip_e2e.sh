@@ -30,22 +30,15 @@ finish() {
 }
 trap finish EXIT
 
-# --- the zip: one program, no library beside it ---
+# --- the zip: one program, no library beside it (its files: release_zip_test.sh; its
+# imports, known DLLs only: planted_dll_test.sh) ---
 (cd "$work" && cmake -E tar xf "$zip")
 dir="$work/zelvar-$version-win64"
 check "zip contents" "zelvar-$version-win64" "$(cd "$work" && echo *)"
-check "zip folder" "LICENSE-GPL-2.0.txt LICENSE-LGPL-2.0.txt LICENSE-LGPL-2.1.txt LICENSE-LGPL-3.0.txt LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt zelvar.exe" \
-  "$(cd "$dir" && echo *)"
 exe="$dir/zelvar.exe"
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 check "GUI subsystem" "00000002 (Windows GUI)" \
   "$(sed -n 's/^Subsystem[[:space:]]*//p' <<<"$headers" | tr -s '\t ' ' ')"
-# Every DLL it imports comes with Windows itself: its known DLLs (the others it delay-loads,
-# which the headers do not show).
-known=$(paste -sd'|' "$(dirname "${BASH_SOURCE[0]}")/known_dlls.txt")
-foreign=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' |
-  grep -Evx "($known|api-ms-win-.*)\.dll" || true)
-check "only system DLLs" "" "$foreign"
 # The file version as Windows shows it: major, two-digit minor, four-digit revision.
 IFS=. read -r major minor _ revision <<<"$version"
 check "file version" "$(printf '%d.%02d.%04d' "$major" "$minor" "$revision")" \
