@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("zelvar"));
 
   zelvar::FaultReport report(zelvar::FaultReport::DefaultLogFolder(),
-                             zelvar::FaultReport::FallbackLogFolder());
+                             &zelvar::FaultReport::FallbackLogFolder);
   zelvar::Main window(report);
   zelvar::SetAppIcon(window);
   QObject::connect(&window, &zelvar::Main::aboutRequested,

@@ -30,6 +30,9 @@ FaultReport::FaultReport(const QString& logFolder, const QString& fallbackFolder
     : logFolder_(Folder(logFolder)),
       fallbackFolder_(fallbackFolder.isEmpty() ? QString() : Folder(fallbackFolder)) {}
 
+FaultReport::FaultReport(const QString& logFolder, QString (*findFallbackFolder)())
+    : logFolder_(Folder(logFolder)), findFallbackFolder_(findFallbackFolder) {}
+
 void FaultReport::WriteLog(QWidget& window, const QString& dec, const QString& hex) {
   const QString first = QStringLiteral(
       "The program might perform an illegal operation. It might show a wrong result! Check It!");
@@ -47,6 +50,11 @@ void FaultReport::WriteLog(QWidget& window, const QString& dec, const QString& h
   // The warning above has just said the file was written there; say where it was, or that
   // it was not.
   QString text = QStringLiteral("zelvar.log could not be written:\n\n%1\n%2").arg(path, reason);
+  if (findFallbackFolder_) {
+    const QString found = findFallbackFolder_();
+    fallbackFolder_ = found.isEmpty() ? QString() : Folder(found);
+    findFallbackFolder_ = nullptr;
+  }
   if (!fallbackFolder_.isEmpty()) {
     const QString fallback = fallbackFolder_ + QStringLiteral("zelvar.log");
     QString fallbackReason;

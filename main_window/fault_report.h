@@ -17,6 +17,9 @@ class FaultReport {
   // fallbackFolder: where it goes when it cannot be written there, made if missing; none
   // when empty.
   explicit FaultReport(const QString& logFolder, const QString& fallbackFolder = QString());
+  // findFallbackFolder: gives the fallback folder when it is first needed, so that a start
+  // does not ask the system for it (FallbackLogFolder asks the Windows shell).
+  FaultReport(const QString& logFolder, QString (*findFallbackFolder)());
   virtual ~FaultReport() = default;
   FaultReport(const FaultReport&) = delete;
   FaultReport& operator=(const FaultReport&) = delete;
@@ -44,6 +47,7 @@ class FaultReport {
  private:
   QString logFolder_;
   QString fallbackFolder_;
+  QString (*findFallbackFolder_)() = nullptr;
 };
 
 // Replaces the file at `path` with `line`, following a symbolic link, without ever

@@ -738,7 +738,11 @@ class MainWindowTest : public QObject {
     if (QFileInfo::exists(log)) QSKIP("C:/zelvar.log exists already: the user's own report");
     if (QFileInfo::exists(fallback)) QSKIP("the fallback zelvar.log exists already");
     const bool fallbackFolderMade = !QFileInfo::exists(fallbackFolder);
-    QVERIFY(OpenFailing(folder, fallbackFolder));
+    // The report as the program makes it, which asks for the fallback folder only when the
+    // first folder refuses the log.
+    QVERIFY(
+        Open(std::make_unique<zelvar::FaultReport>(folder, &zelvar::FaultReport::FallbackLogFolder),
+             true));
     BoxCloser closer;
     PasteInto(Dec(), "255");
     QCOMPARE(closer.shown.size(), 1);
