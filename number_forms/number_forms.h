@@ -54,9 +54,6 @@ struct PastedNumber {
 PastedNumber ParsePastedNumber(std::string_view text, NumberBase base,
                                char32_t decimalPoint = U'.');
 
-// The most significant digits a pasted number may have: the boxes' limit.
-inline constexpr std::size_t kLongestPastedNumber = kLongestNumber;
-
 // The longest text Paste Number reads, in bytes of UTF-8. A longer one is refused before
 // it is decoded, so that the number forms copy nothing of a huge text (fetching it from
 // the clipboard is the toolkit's part); a number of 50 digits fits in it many times
