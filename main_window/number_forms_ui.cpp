@@ -25,7 +25,6 @@ namespace zelvar {
 
 namespace {
 
-const QKeySequence kPasteNumberKey(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
 // The key of help on the control with the focus, as on Windows.
 const QKeySequence kSizeTipKey(Qt::SHIFT | Qt::Key_F1);
 
@@ -43,6 +42,8 @@ void ToClipboard(const std::string& text) {
 }
 
 }  // namespace
+
+QKeySequence PasteNumberKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V); }
 
 PastedNumber ReadPastedText(const QString& text, NumberBase base) {
   // Measured before it is converted: no copy of a clipboard that cannot hold a number. A
@@ -85,7 +86,7 @@ NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton
             [this, box](const QPoint& pos) { ShowBoxMenu(*box, pos); });
     // Only while the box has the focus, so the box's guard lets the edit through.
     new QShortcut(
-        kPasteNumberKey, box, this, [this, box] { PasteNumber(*box); }, Qt::WidgetShortcut);
+        PasteNumberKey(), box, this, [this, box] { PasteNumber(*box); }, Qt::WidgetShortcut);
     new QShortcut(
         kSizeTipKey, box, this, [this, box] { ShowSizeTip(*box); }, Qt::WidgetShortcut);
     box->installEventFilter(this);
@@ -129,7 +130,7 @@ void NumberFormsUi::ShowBoxMenu(QLineEdit& box, const QPoint& pos) {
   QMenu* menu = box.createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   auto* pasteNumber = new QAction(
-      QStringLiteral("Paste Number\t") + kPasteNumberKey.toString(QKeySequence::NativeText), menu);
+      QStringLiteral("Paste Number\t") + PasteNumberKey().toString(QKeySequence::NativeText), menu);
   connect(pasteNumber, &QAction::triggered, this, [this, &box] { PasteNumber(box); });
   // Right after the standard Paste entry, known in any language by the keys it shows, or
   // at the end where the menu shows no keys.
