@@ -25,11 +25,17 @@ namespace zelvar {
 
 namespace {
 
-const QKeySequence kPasteNumberKey(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
 // The key of help on the control with the focus, as on Windows.
 const QKeySequence kSizeTipKey(Qt::SHIFT | Qt::Key_F1);
 
 std::string Text(const QLineEdit& box) { return box.text().toStdString(); }
+
+// The user's decimal point, from the locale's numbers (LC_ALL, else LC_NUMERIC, else LANG
+// on Linux; the region's settings on Windows): a lone group after it may be a fraction.
+char32_t DecimalPoint() {
+  const QList<uint> point = QLocale().decimalPoint().toUcs4();
+  return point.isEmpty() ? U'.' : static_cast<char32_t>(point.front());
+}
 
 void ToClipboard(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
@@ -37,29 +43,28 @@ void ToClipboard(const std::string& text) {
 
 }  // namespace
 
+QKeySequence PasteNumberKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V); }
+
 PastedNumber ReadPastedText(const QString& text, NumberBase base) {
   // Measured before it is converted: no copy of a clipboard that cannot hold a number. A
   // character takes at least one byte of UTF-8, so the number forms refuse the same texts.
   if (static_cast<std::size_t>(text.size()) > kLongestPastedText) return RefuseLongText();
-  // The user's decimal point, from the locale's numbers (LC_NUMERIC, LC_ALL or LANG on
-  // Linux, the region's settings on Windows): a lone group after it may be a fraction.
-  const QList<uint> point = QLocale().decimalPoint().toUcs4();
-  return ParsePastedNumber(text.toStdString(), base,
-                           point.isEmpty() ? U'.' : static_cast<char32_t>(point.front()));
+  return ParsePastedNumber(text.toStdString(), base, DecimalPoint());
 }
 
 namespace {
 
 // What Paste Number makes of the clipboard. Where its owner offers UTF-8, only those bytes
-// are fetched, and a text too long for a number is refused on their count; the clipboard's
-// text() would make a UTF-16 copy of it as well, twice its size. The text is the same.
+// are fetched and read as they are, and the number forms refuse a text too long for a
+// number on their count; the clipboard's text() would make a UTF-16 copy of it as well,
+// twice its size. The text is the same.
 PastedNumber ReadClipboard(NumberBase base) {
   const QString utf8Type = QStringLiteral("text/plain;charset=utf-8");
   const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
   if (offered && offered->hasFormat(utf8Type)) {
     const QByteArray utf8 = offered->data(utf8Type);
-    if (static_cast<std::size_t>(utf8.size()) > kLongestPastedText) return RefuseLongText();
-    return ReadPastedText(QString::fromUtf8(utf8), base);
+    return ParsePastedNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())), base,
+                             DecimalPoint());
   }
   return ReadPastedText(QGuiApplication::clipboard()->text(), base);
 }
@@ -81,7 +86,7 @@ NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton
             [this, box](const QPoint& pos) { ShowBoxMenu(*box, pos); });
     // Only while the box has the focus, so the box's guard lets the edit through.
     new QShortcut(
-        kPasteNumberKey, box, this, [this, box] { PasteNumber(*box); }, Qt::WidgetShortcut);
+        PasteNumberKey(), box, this, [this, box] { PasteNumber(*box); }, Qt::WidgetShortcut);
     new QShortcut(
         kSizeTipKey, box, this, [this, box] { ShowSizeTip(*box); }, Qt::WidgetShortcut);
     box->installEventFilter(this);
@@ -125,7 +130,7 @@ void NumberFormsUi::ShowBoxMenu(QLineEdit& box, const QPoint& pos) {
   QMenu* menu = box.createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   auto* pasteNumber = new QAction(
-      QStringLiteral("Paste Number\t") + kPasteNumberKey.toString(QKeySequence::NativeText), menu);
+      QStringLiteral("Paste Number\t") + PasteNumberKey().toString(QKeySequence::NativeText), menu);
   connect(pasteNumber, &QAction::triggered, this, [this, &box] { PasteNumber(box); });
   // Right after the standard Paste entry, known in any language by the keys it shows, or
   // at the end where the menu shows no keys.

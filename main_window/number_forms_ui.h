@@ -3,6 +3,7 @@
 // The number forms on the converter window's controls: Paste Number, the copy formats and
 // the size tooltips.
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -13,6 +14,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace zelvar {
+
+// The key of Paste Number in a box: Ctrl+Shift+V.
+QKeySequence PasteNumberKey();
 
 // ReadPastedText: what Paste Number makes of text for a box of base: its digits, or the
 // refusal it shows, with the decimal point of the user's locale (QLocale()). A text too

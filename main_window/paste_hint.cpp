@@ -141,8 +141,7 @@ QString PasteHint::HintText(QLineEdit& box, const QString& raw) const {
     return hint + " Paste Number reads no number either: " + QString::fromStdString(number.Refusal);
   QString digits = QString::fromStdString(number.Digits);
   if (hex) digits = digits.toUpper();  // as the box shows them
-  const QString key =
-      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V).toString(QKeySequence::NativeText);
+  const QString key = PasteNumberKey().toString(QKeySequence::NativeText);
   // Paste Number reads the clipboard, which need not hold a dropped or middle-clicked text.
   if (source_ == Source::Clipboard || clipboard->text() == pasted)
     return hint + ' ' + key + " reads " + Quoted(pasted) + " as " + digits + '.';

@@ -36,7 +36,8 @@ struct PastedNumber {
 //   "1.000.000", "1 000 000" and "1'000" are read, "1,5", "1,000.5", "12,34,567", "10 20"
 //   and "1'5" are not. A single comma or dot that is decimalPoint (the user's, "." or
 //   ",") could make a fraction and is refused: "3.141" where it is ".", "1,000" where it
-//   is ",". Underscores group freely ("1_0000");
+//   is ",". Underscores group freely ("1_0000"), but by three in a number that blanks
+//   or apostrophes group ("1 000_000"; not "1_0 000");
 // - on the hexadecimal side blanks split the digits into groups of one width (two or
 //   more) after a first one no wider: "DE AD BE EF", "1 FFFF"; not "0x1 2";
 // - on the hexadecimal side, without a mark, groups joined by ":" or "-": bytes of two
@@ -53,9 +54,6 @@ struct PastedNumber {
 // understood.
 PastedNumber ParsePastedNumber(std::string_view text, NumberBase base,
                                char32_t decimalPoint = U'.');
-
-// The most significant digits a pasted number may have: the boxes' limit.
-inline constexpr std::size_t kLongestPastedNumber = kLongestNumber;
 
 // The longest text Paste Number reads, in bytes of UTF-8. A longer one is refused before
 // it is decoded, so that the number forms copy nothing of a huge text (fetching it from

@@ -1,11 +1,11 @@
 // Arbitrary bytes through the number forms, as Paste Number reads them from a clipboard
 // that anyone may fill, checked for both boxes and both decimal points against a reading
 // written apart (the accepted forms as regular expressions with a few counts, GMP for the
-// value): a text it reads as a number
-// of at most 50 significant digits is accepted, and the box then holds that very number;
-// any other text is refused, a number of more digits with its count. The bytes also make
-// a number, whose every copy format, and its zero-padded forms, pasted back into its box,
-// give that number again.
+// value): a text it reads as a number of at most 50 significant digits is accepted, and
+// the box then holds that very number; any other text is refused, a number of more digits
+// with its count. The bytes also make a number, whose every copy format but binary, and
+// its zero-padded forms, pasted back into its box, give that number again ("DEC = 0xHEX"
+// is refused by both).
 
 #include <cstddef>
 #include <cstdint>
@@ -123,6 +123,8 @@ void CheckCopies(std::string_view input) {
   if (!dec.empty())
     expect("copy grouped", CopyGrouped(dec, NumberBase::Dec), NumberBase::Dec, decBack);
   expect("copy grouped", CopyGrouped(hex, NumberBase::Hex), NumberBase::Hex, hexBack);
+  expect("copy lower case", CopyLowerCase(hex), NumberBase::Hex, hexBack);
+  expect("copy whole bytes", CopyWholeBytes(hex), NumberBase::Hex, hexBack);
   // Zero-padded as logs print them: a 256-bit word of 64 hex digits, 82 decimal characters.
   expect("padded", "0x" + std::string(64 - hex.size(), '0') + hex, NumberBase::Hex, hexBack);
   expect("padded", std::string(82 - dec.size(), '0') + dec, NumberBase::Dec, decBack);

@@ -663,38 +663,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(Hex()->text(), QString("0"));
   }
 
+  // The log refused in its folder: without a fallback the second warning names the file
+  // and the reason; with one, the log goes there, made for it, and the warning names the
+  // file written and the first one's reason; with the fallback refused too, it names both
+  // files and both reasons. The boxes keep their numbers.
+  void unwritableLog_data() {
+    QTest::addColumn<QString>("fallbackCase");
+    QTest::newRow("no fallback") << "none";
+    QTest::newRow("fallback written") << "written";
+    QTest::newRow("both refused") << "refused";
+  }
   void unwritableLog() {
-    const QString folder = dir_.filePath("missing/");
-    QVERIFY(OpenFailing(folder));
-    BoxCloser closer;
-    PasteInto(Dec(), "255");
-    QCOMPARE(closer.shown.size(), 2);
-    QCOMPARE(closer.shown[0].text, kFirst + "\n\n" + kSecond + folder);
-    QFile probe(folder + "zelvar.log");
-    QVERIFY(!probe.open(QIODevice::WriteOnly));
-    const Shown& failure = closer.shown[1];
-    QCOMPARE(failure.title, QString("Error"));
-    QCOMPARE(failure.icon, QMessageBox::Warning);
-    QCOMPARE(failure.text, "zelvar.log could not be written:\n\n" + folder + "zelvar.log\n" +
-                               probe.errorString());
-    QCOMPARE(Dec()->text(), QString("255"));
-    QCOMPARE(Hex()->text(), QString("FF"));
-  }
-
-  // The log refused in its folder goes to the fallback folder, made for it; the second
-  // warning names the file written and the first one's reason. With the fallback refused
-  // too, it names both files and both reasons.
-  void fallbackLog_data() {
-    QTest::addColumn<bool>("fallbackRefused");
-    QTest::newRow("fallback written") << false;
-    QTest::newRow("both refused") << true;
-  }
-  void fallbackLog() {
-    QFETCH(bool, fallbackRefused);
+    QFETCH(QString, fallbackCase);
+    const bool fallbackRefused = fallbackCase == "refused";
     const QString folder = dir_.filePath("missing/");
     // A regular file where the fallback's parent folder would be makes it unwritable.
     const QString parent = dir_.filePath(fallbackRefused ? "a file" : "fallback");
-    const QString fallback = parent + "/Zelvar/";
+    const QString fallback = fallbackCase == "none" ? QString() : parent + "/Zelvar/";
     if (fallbackRefused) QVERIFY(QFile(parent).open(QIODevice::WriteOnly));
     QVERIFY(OpenFailing(folder, fallback));
     BoxCloser closer;
@@ -708,7 +693,9 @@ class MainWindowTest : public QObject {
     const QString written = fallback + "zelvar.log";
     QCOMPARE(closer.shown[1].title, QString("Error"));
     QCOMPARE(closer.shown[1].icon, QMessageBox::Warning);
-    if (fallbackRefused) {
+    if (fallback.isEmpty()) {
+      QCOMPARE(closer.shown[1].text, refused);
+    } else if (fallbackRefused) {
       QFile fallbackProbe(written);
       QVERIFY(!fallbackProbe.open(QIODevice::WriteOnly));
       QCOMPARE(closer.shown[1].text, refused + "\n\n" + QDir::toNativeSeparators(written) + "\n" +
@@ -720,6 +707,8 @@ class MainWindowTest : public QObject {
       QCOMPARE(ReadAll(written), QByteArray("\"255\",\"FF\"\r\n"));
     }
     QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(Dec()->text(), QString("255"));
+    QCOMPARE(Hex()->text(), QString("FF"));
   }
 
   // The program's own folder on Windows, the root of drive C:, written and then made

@@ -491,24 +491,32 @@ void NumberFormsWindowTest::pasteNumberByLocale_data() {
 }
 
 // The user's decimal point reaches Paste Number in the window: the locale's numbers decide
-// a lone comma or dot group.
+// a lone comma or dot group, for text and for UTF-8 bytes offered alone.
 void NumberFormsWindowTest::pasteNumberByLocale() {
   QFETCH(QString, locale);
   QFETCH(QString, clipboard);
   QFETCH(QString, dec);
   QFETCH(QString, refusal);
   QLocale::setDefault(QLocale(locale));
-  Type(QStringLiteral("TextDec"), QStringLiteral("12"));
-  QGuiApplication::clipboard()->setText(clipboard);
-  zelvar::testing::BoxCloser closer;
-  PasteNumber(QStringLiteral("TextDec"), false);
-  if (refusal.isEmpty()) {
-    QCOMPARE(closer.shown.size(), 0);
-    QCOMPARE(Box(QStringLiteral("TextDec"))->text(), dec);
-  } else {
-    QCOMPARE(closer.shown.size(), 1);
-    QCOMPARE(closer.shown[0].text, refusal);
-    QCOMPARE(Box(QStringLiteral("TextDec"))->text(), QStringLiteral("12"));
+  for (bool utf8 : {false, true}) {
+    Type(QStringLiteral("TextDec"), QStringLiteral("12"));
+    if (utf8) {
+      auto* offered = new QMimeData;
+      offered->setData(QStringLiteral("text/plain;charset=utf-8"), clipboard.toUtf8());
+      QGuiApplication::clipboard()->setMimeData(offered);
+    } else {
+      QGuiApplication::clipboard()->setText(clipboard);
+    }
+    zelvar::testing::BoxCloser closer;
+    PasteNumber(QStringLiteral("TextDec"), false);
+    if (refusal.isEmpty()) {
+      QCOMPARE(closer.shown.size(), 0);
+      QCOMPARE(Box(QStringLiteral("TextDec"))->text(), dec);
+    } else {
+      QCOMPARE(closer.shown.size(), 1);
+      QCOMPARE(closer.shown[0].text, refusal);
+      QCOMPARE(Box(QStringLiteral("TextDec"))->text(), QStringLiteral("12"));
+    }
   }
 }
 

@@ -15,7 +15,6 @@
 #include <memory>
 
 #include "main_window/main.h"
-#include "main_window/number_forms_ui.h"
 #include "main_window/paste_hint.h"
 #include "tests/support/counting_report.h"
 #include "tests/support/menu_paste.h"
@@ -137,8 +136,7 @@ class PasteHintTest : public QObject {
     const QString fiftyHex = "8727F6369AAF83CA15026747AF8C7F196CE3F0AD2";
     const QString shaKept = "9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD1";
     const QString shaDec = "1001364817271960937352650724181203453528068933609643873283281";
-    const QString shaRefusal =
-        QString::fromStdString(zelvar::ReadPastedText(kSha256, zelvar::NumberBase::Hex).Refusal);
+    const QString shaRefusal = "The number has 64 hexadecimal digits; a box takes at most 50.";
     const QString grouped = "1 000 000 000 000 000 000 000 000 000 000 000";
     auto row = [](const char* tag, const QString& box, const QString& before, const QString& how,
                   const QString& pasted, const QString& dec, const QString& hex, bool shows,
@@ -316,6 +314,9 @@ class PasteHintTest : public QObject {
                                               << "1"
                                               << "1" << false;
     QTest::newRow("a click on a button") << "button"
+                                         << "1"
+                                         << "1" << false;
+    QTest::newRow("a click on the hint") << "hint"
                                          << "1"
                                          << "1" << false;
   }
