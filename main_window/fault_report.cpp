@@ -49,7 +49,8 @@ void FaultReport::WriteLog(QWidget& window, const QString& dec, const QString& h
   if (WriteLogFile(path, line, reason)) return;
   // The warning above has just said the file was written there; say where it was, or that
   // it was not.
-  QString text = QStringLiteral("zelvar.log could not be written:\n\n%1\n%2").arg(path, reason);
+  QString text = QStringLiteral("zelvar.log could not be written:\n\n%1\n%2")
+                     .arg(QDir::toNativeSeparators(path), reason);
   if (findFallbackFolder_) {
     const QString found = findFallbackFolder_();
     fallbackFolder_ = found.isEmpty() ? QString() : Folder(found);

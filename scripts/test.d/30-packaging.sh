@@ -73,8 +73,8 @@ for size in 16 24 32 48 64 128 256; do
 done
 
 desktop-file-validate "$root/share/applications/zelvar.desktop"
-grep -qx 'Categories=Utility;' "$root/share/applications/zelvar.desktop" ||
-  fail "the menu entry is not in the Utility category"
+grep -qx 'Categories=Utility;Calculator;' "$root/share/applications/zelvar.desktop" ||
+  fail "the menu entry is not in the Utility and Calculator categories"
 metainfo="$root/share/metainfo/$app_id.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$metainfo"
 appstream-util validate-relax --nonet "$metainfo"
@@ -91,6 +91,11 @@ entry_keywords=$(sed -n 's/^Keywords=//p' "$root/share/applications/zelvar.deskt
 metainfo_keywords=$(metainfo_xpath '//keywords/keyword' | sed 's/<[^>]*>/\n/g' | sed '/^$/d')
 [ -n "$entry_keywords" ] && [ "$entry_keywords" = "$metainfo_keywords" ] ||
   fail "the keywords differ: menu entry [$(echo $entry_keywords)], metadata [$(echo $metainfo_keywords)]"
+entry_categories=$(sed -n 's/^Categories=//p' "$root/share/applications/zelvar.desktop" |
+  tr ';' '\n' | sed '/^$/d')
+metainfo_categories=$(metainfo_xpath '//categories/category' | sed 's/<[^>]*>/\n/g' | sed '/^$/d')
+[ "$entry_categories" = "$metainfo_categories" ] ||
+  fail "the categories differ: menu entry [$(echo $entry_categories)], metadata [$(echo $metainfo_categories)]"
 # The catalog that a software centre shows, composed from the install tree: the component
 # with its icon, found through the menu entry in the hicolor theme.
 catalog="$stage/catalog"

@@ -688,8 +688,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(closer.shown[0].text, kFirst + "\n\n" + kSecond + folder);
     QFile probe(folder + "zelvar.log");
     QVERIFY(!probe.open(QIODevice::WriteOnly));
-    const QString refused =
-        "zelvar.log could not be written:\n\n" + folder + "zelvar.log\n" + probe.errorString();
+    const QString refused = "zelvar.log could not be written:\n\n" +
+                            QDir::toNativeSeparators(folder + "zelvar.log") + "\n" +
+                            probe.errorString();
     const QString written = fallback + "zelvar.log";
     QCOMPARE(closer.shown[1].title, QString("Error"));
     QCOMPARE(closer.shown[1].icon, QMessageBox::Warning);
@@ -757,8 +758,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(closer.shown.size(), 3);
     QFile probe(log);
     QVERIFY(!probe.open(QIODevice::WriteOnly));
+    // Both paths in Windows' own form, as the fallback's.
     const QString refused =
-        "zelvar.log could not be written:\n\n" + log + "\n" + probe.errorString();
+        "zelvar.log could not be written:\n\nC:\\zelvar.log\n" + probe.errorString();
     QCOMPARE(closer.shown[2].title, QString("Error"));
     QCOMPARE(closer.shown[2].text,
              refused + "\n\nIt was written instead to:\n\n" + QDir::toNativeSeparators(fallback));
