@@ -88,12 +88,11 @@ Main::Main(FaultReport& report, QWidget* parent)
   const Control controls[] = {
       {Label1, "Label1", Twips(120, 120, 615, 255), BoldFont(9.75), {}, {}, {}},
       {Label2, "Label2", Twips(120, 480, 615, 255), BoldFont(9.75), {}, {}, {}},
-      {TextDec, "TextDec", Twips(720, 120, 2895, 285), BoldFont(8.25),
-       QStringLiteral("Decimal number"),
+      // The boxes are named by their labels (the labels' buddies, below).
+      {TextDec, "TextDec", Twips(720, 120, 2895, 285), BoldFont(8.25), QString(),
        QStringLiteral("Whole number in decimal, up to 50 digits; the hexadecimal box follows it"),
        kRed},
-      {TextHex, "TextHex", Twips(720, 480, 2895, 285), BoldFont(8.25),
-       QStringLiteral("Hexadecimal number"),
+      {TextHex, "TextHex", Twips(720, 480, 2895, 285), BoldFont(8.25), QString(),
        QStringLiteral("Whole number in hexadecimal; the decimal box follows it"), kYellow},
       {Command1, "Command1", Twips(3690, 90, 735, 300), BoldFont(8.25),
        QStringLiteral("Copy the decimal number"),
@@ -113,6 +112,10 @@ Main::Main(FaultReport& report, QWidget* parent)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
   }
+  // A screen reader reads each box by its visible label and finds the label tied to it
+  // (labelled-by).
+  Label1->setBuddy(TextDec);
+  Label2->setBuddy(TextHex);
   // The boxes paint every pixel of their own (frame and face), so the gradient under
   // them need not be painted again on every keystroke.
   TextDec->setAttribute(Qt::WA_OpaquePaintEvent);

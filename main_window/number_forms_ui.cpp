@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -27,6 +29,17 @@ namespace {
 
 // The key of help on the control with the focus, as on Windows.
 const QKeySequence kSizeTipKey(Qt::SHIFT | Qt::Key_F1);
+// The key of the context menu of the control with the focus, as on Windows, beside the
+// Menu key that Qt knows.
+const QKeySequence kMenuKey(Qt::SHIFT | Qt::Key_F10);
+
+// The context menu as the Menu key opens it: a keyboard request at the widget's cursor
+// (its centre, for a button).
+void OpenMenuByKey(QWidget& widget) {
+  const QPoint pos = widget.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, pos, widget.mapToGlobal(pos));
+  QCoreApplication::sendEvent(&widget, &request);
+}
 
 std::string Text(const QLineEdit& box) { return box.text().toStdString(); }
 
@@ -89,6 +102,8 @@ NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton
         PasteNumberKey(), box, this, [this, box] { PasteNumber(*box); }, Qt::WidgetShortcut);
     new QShortcut(
         kSizeTipKey, box, this, [this, box] { ShowSizeTip(*box); }, Qt::WidgetShortcut);
+    new QShortcut(
+        kMenuKey, box, this, [box] { OpenMenuByKey(*box); }, Qt::WidgetShortcut);
     box->installEventFilter(this);
     // After the window's own handlers, so the sizes are read once the boxes agree.
     connect(box, &QLineEdit::textChanged, this, &NumberFormsUi::DescribeSizes);
@@ -98,6 +113,8 @@ NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton
     button->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(button, &QWidget::customContextMenuRequested, this,
             [this, button](const QPoint& pos) { ShowCopyMenu(*button, pos); });
+    new QShortcut(
+        kMenuKey, button, this, [button] { OpenMenuByKey(*button); }, Qt::WidgetShortcut);
   }
 }
 
@@ -130,7 +147,8 @@ void NumberFormsUi::ShowBoxMenu(QLineEdit& box, const QPoint& pos) {
   QMenu* menu = box.createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   auto* pasteNumber = new QAction(
-      QStringLiteral("Paste Number\t") + PasteNumberKey().toString(QKeySequence::NativeText), menu);
+      QStringLiteral("Paste &Number\t") + PasteNumberKey().toString(QKeySequence::NativeText),
+      menu);
   connect(pasteNumber, &QAction::triggered, this, [this, &box] { PasteNumber(box); });
   // Right after the standard Paste entry, known in any language by the keys it shows, or
   // at the end where the menu shows no keys.

@@ -28,7 +28,8 @@ PastedNumber ReadPastedText(const QString& text, NumberBase base);
 // Ctrl+Shift+V, and a tooltip with its number's size, worked out only when it is shown;
 // each copy button gets a context menu with the plain copy and the other copy formats.
 // The size is also in each box's accessible description, kept up to date at every change,
-// and Shift+F1 in a box shows its tooltip at the box, for the keyboard.
+// and Shift+F1 in a box shows its tooltip at the box, for the keyboard. Shift+F10 opens the
+// context menu of a box or copy button, as the Menu key does.
 // The boxes' own change handlers stay the only code that limits, cleans and converts.
 class NumberFormsUi : public QObject {
   Q_OBJECT

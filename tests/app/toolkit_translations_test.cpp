@@ -101,7 +101,7 @@ class ToolkitTranslationsTest : public QObject {
     const QStringList entries = Entries(*menu);
     const qsizetype paste = entries.indexOf(QStringLiteral("Einf&ügen"));
     QVERIFY2(paste >= 0, qPrintable(entries.join(", ")));
-    QCOMPARE(entries.value(paste + 1), QStringLiteral("Paste Number"));
+    QCOMPARE(entries.value(paste + 1), QStringLiteral("Paste &Number"));
     QStringList texts;
     for (const QAction* action : menu->actions()) texts << action->text();
     QVERIFY2(texts.contains(QStringLiteral("&Kopieren\tStrg+C")), qPrintable(texts.join(" | ")));

@@ -192,12 +192,13 @@ void DesktopTest::controlsAreNamedAndDescribed_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
 
+  // The boxes by their visible labels.
   QTest::newRow("Main TextDec") << "Main"
                                 << "TextDec"
-                                << "Decimal number";
+                                << "DEC:";
   QTest::newRow("Main TextHex") << "Main"
                                 << "TextHex"
-                                << "Hexadecimal number";
+                                << "HEX:";
   QTest::newRow("Main Command1") << "Main"
                                  << "Command1"
                                  << "Copy the decimal number";
@@ -234,6 +235,18 @@ void DesktopTest::controlsAreNamedAndDescribed() {
   const QString description = face->text(QAccessible::Description);
   QVERIFY2(!description.isEmpty(), "no accessible description");
   QVERIFY(description != name);
+  // A control named by a label is tied to it both ways (labelled-by, label-for).
+  for (auto* label : top->findChildren<QLabel*>()) {
+    if (label->text() != name) continue;
+    QAccessibleInterface* labelFace = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(labelFace);
+    const auto labelledBy = face->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QCOMPARE(labelledBy.front().first, labelFace);
+    const auto labels = labelFace->relations(QAccessible::Labelled);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first, face);
+  }
 }
 
 QTEST_MAIN(DesktopTest)

@@ -5,6 +5,7 @@
 # screen readers read out), while the box keeps its cut text; and the About box that its
 # About button opens, with what is read out as it opens (its caption, and its title and
 # version as its description) and its description's phrases without the runs of blanks.
+# Each box is named by its visible label and tied to it (labelled-by).
 # Runs the real program on the private X server and D-Bus session it is given; the paste is
 # typed with xdotool from a clipboard that xclip holds.
 # Usage: screen_reader_test.py <zelvar>; exits 77 (skipped) without pyatspi.
@@ -87,7 +88,7 @@ def check_sizes(frame):
     # Each box's description gives its number's size after every change, and the screen
     # reader is told of the new one.
     boxes = {c.name: c for c in descendants(frame) if c.getRoleName() == "text"}
-    dec, hex_ = boxes.get("Decimal number"), boxes.get("Hexadecimal number")
+    dec, hex_ = boxes.get("DEC:"), boxes.get("HEX:")
     check(dec is not None and hex_ is not None, "both boxes are there: %s" % sorted(boxes))
     if dec is None or hex_ is None:
         return
@@ -100,8 +101,8 @@ def check_sizes(frame):
                                            "object:property-change:accessible-description")
     try:
         dec.queryEditableText().setTextContents("65536")
-        want = [("Decimal number", "5 decimal digits, 17 bits, 3 bytes. " + DEC_FIXED),
-                ("Hexadecimal number", "5 hex digits, 17 bits, 3 bytes. " + HEX_FIXED)]
+        want = [("DEC:", "5 decimal digits, 17 bits, 3 bytes. " + DEC_FIXED),
+                ("HEX:", "5 hex digits, 17 bits, 3 bytes. " + HEX_FIXED)]
         wait_for(lambda: all(w in told for w in want), 20)
         for w in want:
             check(w in told, "the screen reader is told of %r: %s" % (w, told))
@@ -112,10 +113,29 @@ def check_sizes(frame):
                                                  "object:property-change:accessible-description")
 
 
+def check_labels(frame):
+    # Each box is labelled by the label that shows its name, and that label is its label.
+    nodes = list(descendants(frame))
+    for name in ("DEC:", "HEX:"):
+        box = next((c for c in nodes if c.getRoleName() == "text" and c.name == name), None)
+        label = next((c for c in nodes if c.getRoleName() == "label" and c.name == name), None)
+        check(box is not None and label is not None, "a box and a label named %r" % name)
+        if box is None or label is None:
+            continue
+
+        def targets(node, kind):
+            return [r.getTarget(i) for r in node.getRelationSet()
+                    if r.getRelationType() == kind for i in range(r.getNTargets())]
+        check(targets(box, pyatspi.RELATION_LABELLED_BY) == [label],
+              "the %r box is labelled by its label" % name)
+        check(targets(label, pyatspi.RELATION_LABEL_FOR) == [box],
+              "the %r label is the label for its box" % name)
+
+
 def paste_hint(frame):
     """Ctrl+V of "1,000,000" into the decimal box: the hint is told, the box holds 1."""
     box = next((c for c in descendants(frame)
-                if c.getRoleName() == "text" and c.name == "Decimal number"), None)
+                if c.getRoleName() == "text" and c.name == "DEC:"), None)
     check(box is not None, "the decimal box is there")
     if box is None:
         return
@@ -164,6 +184,7 @@ def main():
             frame = frame or next((w for w in children(app) if w and w.name == "Zelvar"), None)
             if frame is None:
                 return
+            check_labels(frame)
             check_sizes(frame)
             paste_hint(frame)
             about = next((c for c in descendants(frame)

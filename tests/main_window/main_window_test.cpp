@@ -200,10 +200,10 @@ class MainWindowTest : public QObject {
                             << "";
     QTest::newRow("Label2") << "Label2" << QRect(120, 480, 615, 255) << "HEX:" << QColor() << 9.75
                             << "";
-    QTest::newRow("TextDec") << "TextDec" << QRect(720, 120, 2895, 285) << "" << red << 8.25
-                             << "Decimal number";
+    // The boxes are named by their labels (desktop_test reads the names).
+    QTest::newRow("TextDec") << "TextDec" << QRect(720, 120, 2895, 285) << "" << red << 8.25 << "";
     QTest::newRow("TextHex") << "TextHex" << QRect(720, 480, 2895, 285) << "" << yellow << 8.25
-                             << "Hexadecimal number";
+                             << "";
     QTest::newRow("Command1") << "Command1" << QRect(3690, 90, 735, 300) << "Copy" << red << 8.25
                               << "Copy the decimal number";
     QTest::newRow("Command2") << "Command2" << QRect(3720, 435, 735, 300) << "Copy" << yellow

@@ -74,6 +74,8 @@ class NumberFormsWindowTest : public QObject {
   void pasteNumberByLocale_data();
   void pasteNumberByLocale();
   void pasteNumberEntryBesidePaste();
+  void menusByKeyboard_data();
+  void menusByKeyboard();
   void copyMenu_data();
   void copyMenu();
   void toolTip_data();
@@ -146,7 +148,7 @@ void NumberFormsWindowTest::PasteNumber(const QString& name, bool byMenu) {
   QVERIFY(menu);
   QAction* entry = nullptr;
   for (QAction* a : menu->actions())
-    if (a->text().startsWith(QStringLiteral("Paste Number"))) entry = a;
+    if (a->text().startsWith(QStringLiteral("Paste &Number"))) entry = a;
   QVERIFY(entry);
   menu->close();
   entry->trigger();
@@ -528,13 +530,61 @@ void NumberFormsWindowTest::pasteNumberEntryBesidePaste() {
     for (QAction* a : menu->actions()) texts << a->text();
     const qsizetype paste = texts.indexOf(QStringLiteral("&Paste\tCtrl+V"));
     QVERIFY2(paste >= 0, qPrintable(texts.join('|')));
-    QCOMPARE(texts.value(paste + 1), QStringLiteral("Paste Number\tCtrl+Shift+V"));
+    QCOMPARE(texts.value(paste + 1), QStringLiteral("Paste &Number\tCtrl+Shift+V"));
+    // Each access key picks one entry.
+    QStringList keys;
+    for (const QString& text : texts) {
+      const qsizetype mark = text.indexOf(QLatin1Char('&'));
+      if (mark >= 0) keys << text.mid(mark + 1, 1).toLower();
+    }
+    QVERIFY2(keys.removeDuplicates() == 0, qPrintable(texts.join('|')));
     // the standard entries stay
     for (const char* standard :
          {"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "Delete", "Select All\tCtrl+A"})
       QVERIFY2(texts.contains(QLatin1String(standard)), standard);
     menu->close();
   }
+}
+
+void NumberFormsWindowTest::menusByKeyboard_data() {
+  QTest::addColumn<QString>("control");
+  QTest::newRow("DEC box") << "TextDec";
+  QTest::newRow("HEX box") << "TextHex";
+  QTest::newRow("DEC Copy") << "Command1";
+  QTest::newRow("HEX Copy") << "Command2";
+}
+
+// Shift+F10 on the control with the focus opens the menu that a right click opens; in a
+// box's menu N then picks Paste Number.
+void NumberFormsWindowTest::menusByKeyboard() {
+  QFETCH(QString, control);
+  auto* widget = window_->findChild<QWidget*>(control);
+  QVERIFY(widget);
+  QMenu* byMouse = OpenMenu(widget);
+  QVERIFY(byMouse);
+  QStringList entries;
+  for (QAction* a : byMouse->actions()) entries << a->text();
+  byMouse->close();
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+
+  widget->setFocus(Qt::TabFocusReason);
+  QTRY_COMPARE(window_->focusWidget(), widget);
+  QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
+  QMenu* menu = nullptr;
+  QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+  QStringList byKey;
+  for (QAction* a : menu->actions()) byKey << a->text();
+  QCOMPARE(byKey, entries);
+  auto* box = qobject_cast<QLineEdit*>(widget);
+  if (!box) {
+    menu->close();
+    return;
+  }
+  // Read as 1000 in either box.
+  QGuiApplication::clipboard()->setText(QStringLiteral("1 000"));
+  QTest::keyClick(menu, Qt::Key_N);
+  QTRY_COMPARE(box->text(), QStringLiteral("1000"));
+  QVERIFY(!QApplication::activePopupWidget());
 }
 
 void NumberFormsWindowTest::copyMenu_data() {
