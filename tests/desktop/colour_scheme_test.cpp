@@ -19,6 +19,7 @@
 #include "main_window/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/ink.h"
+#include "tests/support/modal_watch.h"
 
 namespace {
 

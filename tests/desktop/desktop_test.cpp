@@ -19,6 +19,7 @@
 #include "app/icons/app_icon.h"
 #include "main_window/fault_report.h"
 #include "main_window/main.h"
+#include "tests/support/modal_watch.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "main_window/paste_hint.h"
 #include "tests/support/counting_report.h"
 #include "tests/support/menu_paste.h"
+#include "tests/support/modal_watch.h"
 
 namespace {
 

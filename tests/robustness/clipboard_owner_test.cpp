@@ -18,6 +18,7 @@
 
 #include "main_window/main.h"
 #include "tests/support/counting_report.h"
+#include "tests/support/modal_watch.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Window tests: closes the message boxes that the program opens, as a user would, and
-// keeps what each one showed.
+// keeps what each one showed. A modal box that opens while none lives fails the test
+// (tests/support/modal_watch.h).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QTimer>
 #include <functional>
 #include <utility>
+
+#include "tests/support/modal_watch.h"
 
 namespace zelvar::testing {
 
@@ -33,8 +36,12 @@ class BoxCloser : public QObject {
  public:
   explicit BoxCloser(std::function<bool(QMessageBox*)> ready = {}) : ready_(std::move(ready)) {
     QApplication::instance()->installEventFilter(this);
+    ++ExpectedBoxes();
   }
-  ~BoxCloser() override { QApplication::instance()->removeEventFilter(this); }
+  ~BoxCloser() override {
+    --ExpectedBoxes();
+    QApplication::instance()->removeEventFilter(this);
+  }
   BoxCloser(const BoxCloser&) = delete;
   BoxCloser& operator=(const BoxCloser&) = delete;
 
