@@ -349,9 +349,10 @@ class MainWindowTest : public QObject {
              qPrintable(QString("%1 pixels marked").arg(marked)));
   }
 
-  // A full box shows at least 24 digits from its first one: the caret after the 24th digit
-  // still lies within the box's text area while the box shows the text from its start.
-  void fullBoxShowsTwentyFourDigits() {
+  // The digits of a full decimal box in view from its first one: the caret after the last
+  // of them still lies within the box's text area while the box shows the text from its
+  // start.
+  int DigitsInView() {
     PasteInto(Dec(), QString(50, '9'));
     Dec()->setCursorPosition(0);
     window_->grab();  // the box scrolls to its caret as it paints
@@ -364,9 +365,48 @@ class MainWindowTest : public QObject {
       if (caret.center().x() > inside.right()) break;
       shown = n;
     }
+    return shown;
+  }
+
+  // A full box shows at least 24 digits from its first one.
+  void fullBoxShowsTwentyFourDigits() {
+    const int shown = DigitsInView();
     qInfo("%d digits in view in %s", shown, qPrintable(QFontInfo(Dec()->font()).family()));
     QVERIFY2(shown >= 24 && shown < 50, qPrintable(QString::number(shown)));
   }
+
+#ifndef Q_OS_WIN
+  // Off Windows the boxes' font is DejaVu Sans Condensed Bold where it is installed, else
+  // DejaVu Sans Bold, never Wine's Tahoma; a full box shows 26 digits in the first and 24
+  // in the second, as the README says.
+  void fullBoxDigitsByFont_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("DejaVu Sans Condensed Bold") << "DejaVu Sans Condensed" << 26;
+    QTest::newRow("DejaVu Sans Bold") << "DejaVu Sans" << 24;
+  }
+  void fullBoxDigitsByFont() {
+    QFETCH(QString, family);
+    QFETCH(int, digits);
+    const QStringList installed = QFontDatabase::families();
+    QVERIFY2(!QFontInfo(Dec()->font()).family().contains("Tahoma"),
+             qPrintable(QFontInfo(Dec()->font()).family()));
+    if (!installed.contains(family)) QSKIP(qPrintable(family + " is not installed"));
+    const bool condensedInstalled = installed.contains("DejaVu Sans Condensed");
+    if (family == "DejaVu Sans Condensed" || !condensedInstalled) {
+      // The window's own choice.
+      QCOMPARE(QFontInfo(Dec()->font()).family(), family);
+    } else {
+      // The box as it is where the condensed face is missing.
+      QFont plain = Dec()->font();
+      plain.setFamilies({family});
+      Dec()->setFont(plain);
+      QCOMPARE(QFontInfo(Dec()->font()).family(), family);
+    }
+    QVERIFY(QFontInfo(Dec()->font()).bold());
+    QCOMPARE(DigitsInView(), digits);
+  }
+#endif
 
   void tabOrder_data() {
     QTest::addColumn<QString>("from");
