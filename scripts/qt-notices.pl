@@ -84,6 +84,8 @@ foreach my $file (sort @files) {
     foreach my $licence (@licence_files) {
       open(my $l, '<', $licence) or die "$licence, the licence of $part->{Name}: $!\n";
       my $body = do { local $/; <$l> };
+      # A licence file's byte-order mark would land in the middle of the notices.
+      $body =~ s/^\xEF\xBB\xBF//;
       $body =~ s/\s+$//;
       $entry .= "\n$body\n";
     }

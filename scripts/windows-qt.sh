@@ -156,6 +156,7 @@ windows_qt() {
   key=$({
     printf '%s\n' "${_windows_qt_flags[@]}" "$_windows_qt_cflags" "$_windows_qt_toolchain" \
       "$(declare -f _windows_qt_patch)" \
+      "$(declare -f _windows_qt_notices)" "$(cat "$_windows_qt_scripts/qt-notices.pl")" \
       "$dev_version"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
   } | sha256sum | cut -c 1-12)

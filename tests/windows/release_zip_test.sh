@@ -45,6 +45,8 @@ for f in $texts; do
   check "$f: every line ends in CR LF" "$lines" "$(grep -c $'\r$' "$dir/$f")"
   # A Windows machine has no /usr/share/common-licenses: the texts are here instead.
   check "$f: no path of a Debian system" "" "$(grep -n '/usr/share' "$dir/$f" | head -n 3)"
+  # A byte-order mark of a file put into the text shows as a stray character in it.
+  check "$f: no byte-order mark" "" "$(grep -n $'\xEF\xBB\xBF' "$dir/$f" | cut -c 1-60 | head -n 3)"
 done
 # Every licence file that a text names is in the zip.
 for named in $(cat "$dir"/*.txt | grep -o 'LICENSE[A-Za-z0-9.-]*\.txt' | sort -u); do
