@@ -406,6 +406,18 @@ class MainWindowTest : public QObject {
     QVERIFY(QFontInfo(Dec()->font()).bold());
     QCOMPARE(DigitsInView(), digits);
   }
+#else
+  // On Windows every control of the window is in bold Tahoma.
+  void controlsInBoldTahoma() {
+    for (const char* name : {"Label1", "Label2", "TextDec", "TextHex", "Command1", "Command2",
+                             "Command3", "Command4"}) {
+      auto* w = window_->findChild<QWidget*>(name);
+      QVERIFY2(w, name);
+      const QFontInfo font(w->font());
+      QVERIFY2(font.family() == "Tahoma" && font.bold(),
+               qPrintable(QString(name) + ": " + font.family()));
+    }
+  }
 #endif
 
   void tabOrder_data() {

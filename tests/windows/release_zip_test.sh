@@ -219,7 +219,9 @@ readme_has "the Debian source package" "qt6-base, version $qt_full" \
 readme_has "the mends" "${WINDOWS_QT_MENDS[@]%%:*}"
 readme_has "how to rebuild" "tar -xf $source_name" "./scripts/build-windows"
 readme_has "what Zelvar does and how" "between decimal and hexadecimal" "Paste Number" \
-  "Ctrl+Shift+V" "Copy with 0x" "Copy grouped" "Copy both" "zelvar.exe --help"
+  "Ctrl+Shift+V" "Copy with 0x" "Copy grouped" "Copy both" "Copy lower case" \
+  "Copy whole bytes" "Copy binary" "balloon" "Shift+F1" "Shift+F10" "Always on Top" \
+  "zelvar.exe --help"
 readme_has "checking the download" "Get-FileHash .\\$name.zip -Algorithm SHA256" \
   "certutil -hashfile $name.zip SHA256" "SmartScreen" "not signed"
 readme_has "portable, and how to remove it" "portable" 'C:\zelvar.log' \
