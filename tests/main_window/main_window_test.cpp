@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "look/window_look.h"
 #include "main_window/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
@@ -405,6 +406,31 @@ class MainWindowTest : public QObject {
     }
     QVERIFY(QFontInfo(Dec()->font()).bold());
     QCOMPARE(DigitsInView(), digits);
+  }
+
+  // Where neither DejaVu face is installed: the system's own bold sans-serif.
+  void fallbackIsBoldSansSerif() {
+    const QFontInfo font(zelvar::LookFont({"No Such Family", "Nor This One"}, 8.25, true));
+    QVERIFY(font.bold());
+    QCOMPARE(font.family(), QFontInfo(QFont("sans-serif")).family());
+  }
+
+  // A Tahoma that the system offers, as Wine's fonts would be, is not taken.
+  void tahomaNotTaken() {
+    QList<int> added;
+    for (const char* file :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+      if (QFileInfo::exists(file)) added << QFontDatabase::addApplicationFont(file);
+    struct Remove {
+      QList<int>& ids;
+      ~Remove() {
+        for (int id : ids) QFontDatabase::removeApplicationFont(id);
+      }
+    } remove{added};
+    if (!QFontDatabase::families().contains("Tahoma")) QSKIP("no Tahoma to offer (fonts-wine)");
+    zelvar::Main another(*report_);
+    const QString family = QFontInfo(another.findChild<QLineEdit*>("TextDec")->font()).family();
+    QVERIFY2(family != "Tahoma", qPrintable(family));
   }
 #else
   // On Windows every control of the window is in bold Tahoma.
