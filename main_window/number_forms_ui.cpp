@@ -57,7 +57,8 @@ namespace {
 // What Paste Number makes of the clipboard. Where its owner offers UTF-8, only those bytes
 // are fetched and read as they are, and the number forms refuse a text too long for a
 // number on their count; the clipboard's text() would make a UTF-16 copy of it as well,
-// twice its size. The text is the same.
+// twice its size. The text is the same. A clipboard that offers no text at all (an image)
+// is not an empty text, and is told apart.
 PastedNumber ReadClipboard(NumberBase base) {
   const QString utf8Type = QStringLiteral("text/plain;charset=utf-8");
   const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
@@ -66,6 +67,7 @@ PastedNumber ReadClipboard(NumberBase base) {
     return ParsePastedNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())), base,
                              DecimalPoint());
   }
+  if (!offered || !offered->hasText()) return RefuseNoText();
   return ReadPastedText(QGuiApplication::clipboard()->text(), base);
 }
 

@@ -65,11 +65,15 @@ const std::vector<std::string>& BlankSeparators() {
 // What a form asks beyond its pattern.
 enum class Check {
   None,
-  // one comma, or one dot, before a group of three: thousands unless it is the decimal point
+  // one comma, or one dot, before a group of three: thousands only where the other mark is
+  // the decimal point
   LoneComma,
   LoneDot,
   // hexadecimal groups split by blanks: one width of two or more after a first one no wider
   HexBlanks,
+  // the same without a mark of the base, and neither decimal digits in groups of three nor
+  // "0b" before binary digits, which are other numbers
+  BareHex,
   // bytes joined by ":": not eight of them, which would also be an IPv6 address
   ColonBytes,
   // an IPv6 address: not eight groups of two digits; each group stands for four digits
@@ -102,7 +106,11 @@ const std::vector<Form>& Forms() {
         {NumberBase::Dec, "(" + firstGroup + "(?:\\.[0-9]{3}){2,})", Check::None},
         {NumberBase::Dec, "(" + firstGroup + "\\.[0-9]{3})", Check::LoneDot},
         {NumberBase::Hex, "(?:0[xX]|&[hH]|#)(" + hex + ")", Check::HexBlanks},
-        {NumberBase::Hex, "(" + hex + ")[hH]?", Check::HexBlanks},
+        {NumberBase::Hex, "(" + hex + ")", Check::BareHex},
+        {NumberBase::Hex, "(" + hex + ")[hH]", Check::HexBlanks},
+        {NumberBase::Hex, "(" + h + "{4}\\." + h + "{4}\\." + h + "{4})", Check::None},
+        {NumberBase::Dec, "([0-9]+(?:_[0-9]+)*)n", Check::None},
+        {NumberBase::Hex, "0[xX](" + h + "+(?:_" + h + "+)*)n", Check::None},
         {NumberBase::Hex, "(" + h + "{2}(?::" + h + "{2})+)", Check::ColonBytes},
         {NumberBase::Hex, "(" + h + "{2}(?:-" + h + "{2})+)", Check::None},
         {NumberBase::Hex, "(" + guid + ")", Check::None},
@@ -151,9 +159,16 @@ bool Holds(const Form& form, const std::string& digits, char32_t decimalPoint) {
     case Check::None:
       return true;
     case Check::LoneComma:
-      return decimalPoint != U',';
+      return decimalPoint == U'.';
     case Check::LoneDot:
-      return decimalPoint != U'.';
+      return decimalPoint == U',';
+    case Check::BareHex: {
+      constexpr auto flags = std::regex_constants::ECMAScript | std::regex_constants::__polynomial;
+      static const std::regex decimalThrees("[0-9]{1,3}(?:" + Separator() + "[0-9]{3})+", flags);
+      static const std::regex binary("0[bB][01](?:[01]|" + Separator() + ")*", flags);
+      if (std::regex_match(digits, decimalThrees) || std::regex_match(digits, binary)) return false;
+      [[fallthrough]];
+    }
     case Check::HexBlanks: {
       const std::vector<std::size_t> w = Widths(digits, BlankSeparators());
       if (w.size() == 1) return true;

@@ -55,7 +55,10 @@ void CheckPaste(std::string_view text, NumberBase base, char32_t decimalPoint) {
   const std::string what = std::string("Paste Number into ") +
                            (base == NumberBase::Hex ? "HEX" : "DEC") +
                            " where the decimal point is " +
-                           (decimalPoint == U',' ? "\",\"" : "\".\"") + " of " + Show(text);
+                           (decimalPoint == U','   ? "\",\""
+                            : decimalPoint == U'.' ? "\".\""
+                                                   : "U+066B") +
+                           " of " + Show(text);
   const PastedNumber got = ParsePastedNumber(text, base, decimalPoint);
   const auto written = text.size() > kLongestText
                            ? std::nullopt
@@ -139,8 +142,9 @@ void CheckCopies(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  // The decimal point of English and the C locale, and of German and French.
-  for (char32_t decimalPoint : {U'.', U','}) {
+  // The decimal point of English and the C locale, of German and French, and of Arabic
+  // and Persian.
+  for (char32_t decimalPoint : {U'.', U',', U'\u066B'}) {
     CheckPaste(text, NumberBase::Dec, decimalPoint);
     CheckPaste(text, NumberBase::Hex, decimalPoint);
   }
