@@ -160,7 +160,6 @@ PastedNumber ReadCArray(std::u32string_view s) {
   skip();
   if (i < s.size())
     return Refuse("The text goes on after the C array's closing brace, with " + Shown(s[i]) + ".");
-  if (digits.empty()) return Refuse("The C array holds no bytes.");
   return {std::move(digits), {}};
 }
 
@@ -197,7 +196,6 @@ PastedNumber ReadPythonBytes(std::u32string_view s) {
   if (i + 1 < body.size())
     return Refuse("The text goes on after the bytes literal's closing quote, with " +
                   Shown(body[i + 1]) + ".");
-  if (digits.empty()) return Refuse("The bytes literal holds no bytes.");
   return {std::move(digits), {}};
 }
 
@@ -297,12 +295,12 @@ std::string CopyPythonBytes(std::string_view hex) {
 std::optional<PastedNumber> ReadByteArray(std::u32string_view text, NumberBase base) {
   std::size_t first = 1;
   while (first < text.size() && IsCodeBlank(text[first])) ++first;
-  const bool cArray =
-      !text.empty() && text.front() == U'{' && first < text.size() &&
-      (text[first] == U'}' || (text[first] == U'0' && first + 1 < text.size() &&
-                               (text[first + 1] == U'x' || text[first + 1] == U'X')));
-  const bool python = text.size() >= 2 && (text[0] == U'b' || text[0] == U'B') &&
-                      (text[1] == U'\'' || text[1] == U'"');
+  // "{}" stays the braces of a GUID without digits.
+  const bool cArray = !text.empty() && text.front() == U'{' && first + 1 < text.size() &&
+                      text[first] == U'0' && (text[first + 1] == U'x' || text[first + 1] == U'X');
+  // A backslash after the quote: "b'12" stays the hexadecimal B12 grouped by an apostrophe.
+  const bool python = text.size() >= 3 && (text[0] == U'b' || text[0] == U'B') &&
+                      (text[1] == U'\'' || text[1] == U'"') && text[2] == U'\\';
   if (!cArray && !python) return std::nullopt;
   if (base == NumberBase::Dec)
     return Refuse(std::string(cArray ? "A C array" : "A Python bytes literal") +

@@ -62,11 +62,11 @@ std::string CopyPythonBytes(std::string_view hex);
 // CopyCArray or CopyPythonBytes writes it: a C array "{0x80, 0x7, 0x00}" (blanks and line
 // breaks between the bytes, 0x or 0X and one or two digits each, a comma after the last,
 // a ";" after the brace) or a Python bytes literal b'\x80\x07' (or b"", B'', each byte
-// \x and two digits). Nothing where the text is neither: it starts with no "{" and "0x",
-// or "{}", nor with "b'" or "b\"". Otherwise the bytes' digits in order, big-endian as
-// written and in the case given, or a refusal that names what is wrong: a mix of the two
-// forms, an element that is no byte, a missing close, something after it, no bytes at
-// all, or the decimal box, which takes no bytes.
+// \x and two digits). Nothing where the text is neither: it starts neither with "{" and
+// "0x" nor with "b'\" or "b\"\" (either case of b), so "{}" and "b'12" are left to the
+// other rules. Otherwise the bytes' digits in order, big-endian as written and in the case
+// given, or a refusal that names what is wrong: a mix of the two forms, an element that is
+// no byte, a missing close, something after it, or the decimal box, which takes no bytes.
 std::optional<PastedNumber> ReadByteArray(std::u32string_view text, NumberBase base);
 
 }  // namespace zelvar

@@ -279,8 +279,9 @@ TEST(MachineForms, ByteArraysByHand) {
       {"{ED7BA470-8E54-465E-825C-99712043E01C}", Hex, "ED7BA4708E54465E825C99712043E01C", ""},
       {"bad", Hex, "bad", ""},
       // malformed
-      {"{}", Hex, "", "The C array holds no bytes."},
-      {"b''", Hex, "", "The bytes literal holds no bytes."},
+      {"{}", Hex, "", "There is no number to paste: the braces hold no digits."},
+      {"b''", Hex, "", "The separator \"'\" does not stand alone between two digits."},
+      {"b'12", Hex, "b12", ""},
       {"{0x80, 0x07", Hex, "", "The brace \"{\" is not closed: a C array ends with \"}\"."},
       {"b'\\x80", Hex, "", "The bytes literal is not closed: it ends with \"'\"."},
       {"{0x800}", Hex, "",
@@ -297,7 +298,7 @@ TEST(MachineForms, ByteArraysByHand) {
       {"b'\\n'", Hex, "",
        "The escape \"\\n\" in the bytes literal is not read: each byte is written \\x and two "
        "digits."},
-      {"b'A'", Hex, "",
+      {"b'\\x80A'", Hex, "",
        "The bytes literal holds \"A\", which is not read: each byte is written \\x and two "
        "digits."},
       {"b'\\x80'b'\\x07'", Hex, "",
@@ -306,7 +307,7 @@ TEST(MachineForms, ByteArraysByHand) {
       {"{0x80, '\\x07'}", Hex, "", both},
       {"{0x80, b'\\x07'}", Hex, "", both},
       {"b'\\x80, 0x07'", Hex, "", both},
-      {"b'{0x80}'", Hex, "", both},
+      {"b'\\x80{0x07}'", Hex, "", both},
       // the decimal box takes none
       {"{0x80, 0x07}", Dec, "", "A C array holds bytes in hexadecimal: paste it into the HEX box."},
       {"b'\\x80'", Dec, "",
