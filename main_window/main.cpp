@@ -219,6 +219,9 @@ void Main::ClearBoxes() {
   if (pasteHint_->DismissBalloon()) return;
   if (QToolTip::isVisible()) {
     QToolTip::hideText();
+    // At once: Qt's hiding fades the tip out, and a second Esc would find it still shown.
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->inherits("QTipLabel")) window->hide();
     return;
   }
   QLineEdit* const box = focusWidget() == TextHex ? TextHex : TextDec;
