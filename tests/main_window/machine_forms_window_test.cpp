@@ -336,6 +336,32 @@ void MachineFormsWindowTest::entriesByKeyboardAndScreenReader() {
   QVERIFY(signedList->child(0)->state().disabled);
   QVERIFY(!signedList->child(2)->state().disabled);
   menu->close();
+
+  // Paste Signed Number in DEC's menu only, right after Paste Number, each width with its
+  // range.
+  for (const char* name : {"TextDec", "TextHex"}) {
+    QMenu* boxMenu = OpenMenu(Box(name));
+    QVERIFY(boxMenu);
+    QStringList texts;
+    for (QAction* a : boxMenu->actions()) texts << a->text();
+    auto* paste = boxMenu->findChild<QMenu*>(QStringLiteral("PasteSigned"));
+    if (QLatin1String(name) == QLatin1String("TextHex")) {
+      QVERIFY(!paste);
+      QVERIFY(!texts.contains(QStringLiteral("Paste &Signed Number")));
+      boxMenu->close();
+      continue;
+    }
+    QVERIFY(paste);
+    QCOMPARE(texts.value(texts.indexOf(QStringLiteral("Paste Number\tCtrl+Shift+V")) + 1),
+             QStringLiteral("Paste &Signed Number"));
+    QStringList widths;
+    for (QAction* a : paste->actions()) widths << a->text();
+    QCOMPARE(widths, QStringList({"8-bit: -128 to 127", "16-bit: -32768 to 32767",
+                                  "32-bit: -2147483648 to 2147483647",
+                                  "64-bit: -9223372036854775808 to 9223372036854775807",
+                                  "128-bit: -2^127 to 2^127 - 1"}));
+    boxMenu->close();
+  }
 }
 
 QTEST_MAIN(MachineFormsWindowTest)
