@@ -95,6 +95,7 @@ bool IsHexDigit(char32_t c) { return HexDigitValue(c) >= 0; }
 
 // A character as a message shows it: quoted when it is printable ASCII, else by its code.
 std::string Shown(char32_t c) {
+  if (c == U'"') return "a double quote";
   if (c > 0x20 && c < 0x7F) return std::string("\"") + static_cast<char>(c) + '"';
   char buf[16];
   std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
@@ -113,9 +114,8 @@ const char kBothForms[] =
 
 // {0x80, 0x07, ...}: the elements' digits, or what is wrong.
 PastedNumber ReadCArray(std::u32string_view s) {
-  if (s.find(U'\\') != std::u32string_view::npos || s.find(U"b'") != std::u32string_view::npos ||
-      s.find(U"b\"") != std::u32string_view::npos)
-    return Refuse(kBothForms);
+  // A byte as Python writes it.
+  if (s.find(U"\\x") != std::u32string_view::npos) return Refuse(kBothForms);
   std::string digits;
   std::size_t i = 1;
   const auto skip = [&] {
@@ -183,7 +183,8 @@ PastedNumber ReadPythonBytes(std::u32string_view s) {
       }
       return Refuse("A \"\\x\" in the bytes literal is not followed by two hex digits.");
     }
-    if (body[i] == U'\\' && i + 1 < body.size())
+    if (body[i] == U'\\' && i + 1 < body.size() && body[i + 1] > 0x20 && body[i + 1] < 0x7F &&
+        body[i + 1] != U'"')
       return Refuse("The escape \"\\" + Ascii(body.substr(i + 1, 1)) +
                     "\" in the bytes literal is not read: each byte is written \\x and two "
                     "digits.");
@@ -191,8 +192,8 @@ PastedNumber ReadPythonBytes(std::u32string_view s) {
                   ", which is not read: each byte is written \\x and two digits.");
   }
   if (i == body.size())
-    return Refuse(std::string("The bytes literal is not closed: it ends with ") + Shown(quote) +
-                  ".");
+    return Refuse(std::string("The bytes literal is not closed: it ends with a ") +
+                  (quote == U'"' ? "double" : "single") + " quote, as it begins.");
   if (i + 1 < body.size())
     return Refuse("The text goes on after the bytes literal's closing quote, with " +
                   Shown(body[i + 1]) + ".");

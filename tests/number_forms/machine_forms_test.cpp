@@ -283,7 +283,8 @@ TEST(MachineForms, ByteArraysByHand) {
       {"b''", Hex, "", "The separator \"'\" does not stand alone between two digits."},
       {"b'12", Hex, "b12", ""},
       {"{0x80, 0x07", Hex, "", "The brace \"{\" is not closed: a C array ends with \"}\"."},
-      {"b'\\x80", Hex, "", "The bytes literal is not closed: it ends with \"'\"."},
+      {"b'\\x80", Hex, "",
+       "The bytes literal is not closed: it ends with a single quote, as it begins."},
       {"{0x800}", Hex, "",
        "The element 0x800 of the C array is more than a byte: each is 0x00 to 0xFF."},
       {"{0x80 0x07}", Hex, "",
@@ -301,6 +302,16 @@ TEST(MachineForms, ByteArraysByHand) {
       {"b'\\x80A'", Hex, "",
        "The bytes literal holds \"A\", which is not read: each byte is written \\x and two "
        "digits."},
+      {"B\"\\x80", Hex, "",
+       "The bytes literal is not closed: it ends with a double quote, as it begins."},
+      {"b'\\x80\"'", Hex, "",
+       "The bytes literal holds a double quote, which is not read: each byte is written \\x and "
+       "two digits."},
+      {"b'\\\u00e9'", Hex, "",
+       "The bytes literal holds \"\\\", which is not read: each byte is written \\x and two "
+       "digits."},
+      {"{0xab'cd}", Hex, "",
+       "The C array holds \"'\" after a byte, where a comma or the closing brace should be."},
       {"b'\\x80'b'\\x07'", Hex, "",
        "The text goes on after the bytes literal's closing quote, with \"b\"."},
       // mixed
