@@ -108,7 +108,10 @@ bool Balloon::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-      if (!IsModifier(static_cast<QKeyEvent*>(event)->key()) && inWindow()) Dismiss();
+      // Esc is left to the window, which ends the balloon with it first.
+      if (!IsModifier(static_cast<QKeyEvent*>(event)->key()) &&
+          static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape && inWindow())
+        Dismiss();
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

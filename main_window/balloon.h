@@ -9,9 +9,9 @@
 namespace zelvar {
 
 // Balloon: a short message in a balloon whose tail points at a spot of a control. It
-// never takes the focus and never holds back a key: it goes with the next key or click in
-// its window or on itself, when that window moves, hides or loses the activation, or after
-// its timeout. Screen readers are told of it as a notification, read out as it shows.
+// never takes the focus and never holds back a key: it goes with the next key but Esc
+// (which its window handles) or click in its window or on itself, when that window moves,
+// hides or loses the activation, or after its timeout. Screen readers are told of it as a notification, read out as it shows.
 class Balloon : public QWidget {
   Q_OBJECT
 

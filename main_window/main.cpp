@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
+#include <QToolTip>
 #include <utility>
 
 #include "look/colours.h"
@@ -132,7 +134,8 @@ Main::Main(FaultReport& report, QWidget* parent)
   // Paste Number, the copy formats and the size tooltips, beside the handlers above.
   new NumberFormsUi(*TextDec, *TextHex, *Command1, *Command2, this);
   // A balloon at a box when a paste loses more than leading zeros; after the handlers.
-  new PasteHint(*TextDec, *TextHex, kLimit, *this);
+  pasteHint_ = new PasteHint(*TextDec, *TextHex, kLimit, *this);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &Main::ClearBoxes);
 
   Load();
 
@@ -210,6 +213,27 @@ void Main::TextHex_Change() { LimitCleanConvert(TextHex, CleanHex, TextDec, ToDe
 void Main::Command1_Click() { QGuiApplication::clipboard()->setText(TextDec->text()); }
 
 void Main::Command2_Click() { QGuiApplication::clipboard()->setText(TextHex->text()); }
+
+void Main::ClearBoxes() {
+  // A balloon or a tooltip goes first, alone.
+  if (pasteHint_->DismissBalloon()) return;
+  if (QToolTip::isVisible()) {
+    QToolTip::hideText();
+    // At once: Qt's hiding fades the tip out, and a second Esc would find it still shown.
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->inherits("QTipLabel")) window->hide();
+    return;
+  }
+  QLineEdit* const box = focusWidget() == TextHex ? TextHex : TextDec;
+  QLineEdit* const other = box == TextHex ? TextDec : TextHex;
+  if (box->text().isEmpty() && other->text().isEmpty()) return;
+  if (focusWidget() != box) box->setFocus(Qt::OtherFocusReason);
+  // One edit of the box, which its Ctrl+Z gives back; its handler makes the other box
+  // follow, and an empty DEC makes HEX "0", which is emptied too, as the window starts.
+  box->selectAll();
+  box->del();
+  Write(other, QString());
+}
 
 void Main::Command4_Click() {
   QApplication::closeAllWindows();

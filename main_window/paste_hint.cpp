@@ -64,6 +64,12 @@ void PasteHint::SetTimeout(int ms) {
   if (balloon_) balloon_->SetTimeout(ms);
 }
 
+bool PasteHint::DismissBalloon() {
+  if (!balloon_ || !balloon_->isVisible()) return false;
+  balloon_->Dismiss();
+  return true;
+}
+
 bool PasteHint::eventFilter(QObject* watched, QEvent* event) {
   // Every way in that can edit a box passes here first: keys and the input method type,
   // a paste key, a click, the context menu and a drop bring text at once.

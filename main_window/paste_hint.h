@@ -28,6 +28,8 @@ class PasteHint : public QObject {
 
   // How long a balloon stays, in milliseconds.
   void SetTimeout(int ms);
+  // Ends the balloon where one shows, and says whether one did.
+  bool DismissBalloon();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

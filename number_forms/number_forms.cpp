@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "number_forms/machine_forms.h"
 
 namespace zelvar {
 
@@ -537,6 +538,8 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base, char32_t 
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   if (s.empty()) return Refuse("There is no number to paste: the text is empty.");
+  if (std::optional<PastedNumber> bytes = ReadByteArray(s, base))
+    return bytes->Accepted() ? WithinLimit(std::move(bytes->Digits), base) : std::move(*bytes);
   if (IsSign(s.front()))
     return Refuse("The sign " + Shown(s.front()) +
                   " is not understood: only whole numbers without a sign can be pasted.");

@@ -51,6 +51,8 @@ struct PastedNumber {
 //   without braces, an IPv6 address of eight groups of one to four digits, each group
 //   read as four digits. Its short form with "::" is refused, as are eight groups of two
 //   digits joined by ":", which are eight bytes or an IPv6 address, two other numbers.
+// - on the hexadecimal side a byte array as C or Python writes it (ReadByteArray in
+//   number_forms/machine_forms.h), read big-endian; the decimal side refuses one.
 // Leading zeros are dropped (zero gives "0"), then a number of more than kLongestNumber
 // significant digits is refused with its count: a box takes no more, and a cut would
 // make another number. The case of letters is kept: the box's own handler cleans it.

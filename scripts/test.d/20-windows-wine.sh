@@ -32,7 +32,9 @@ echo "zip ready after $((SECONDS - start)) s: $zip ($(stat -c %s "$zip") bytes)"
 # The commit that the zip must name, as git gives it here ("-dirty": changes not committed).
 commit=$(git rev-parse HEAD)
 [ -z "$(git status --porcelain)" ] || commit+=-dirty
-bash tests/windows/release_zip_test.sh "$zip" "$VERSION" "$WINDOWS_QT" build-windows/build "$commit"
+ZELVAR_JOBS=$jobs bash tests/windows/bare_window.sh build-windows/bare
+bash tests/windows/release_zip_test.sh "$zip" "$VERSION" "$WINDOWS_QT" build-windows/build "$commit" \
+  build-windows/bare/bare_window.exe
 
 # The same bytes from another build: the source archive unpacked at another path, where
 # there is no git, built there from nothing.

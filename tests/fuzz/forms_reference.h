@@ -38,7 +38,10 @@ struct WrittenNumber {
 // - hexadecimal: a MAC address of three groups of four digits joined by ".";
 // - hexadecimal without a mark: bytes of two digits joined by ":" (not eight of them) or
 //   by "-"; a GUID 8-4-4-4-12 joined by "-", in braces or not; eight groups of one to
-//   four digits joined by ":", not all of two, each group read as four digits.
+//   four digits joined by ":", not all of two, each group read as four digits;
+// - hexadecimal byte arrays, big-endian: a C array {0x80, 0x7} (blanks of code between the
+//   bytes, a comma after the last, a ";" after it), a Python literal b'\x80\x07' or
+//   B"\x80" with two digits a byte.
 std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, NumberBase base,
                                                char32_t decimalPoint);
 

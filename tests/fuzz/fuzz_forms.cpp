@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "number_forms/machine_forms.h"
 #include "number_forms/number_forms.h"
 #include "tests/fuzz/forms_reference.h"
 #include "tests/fuzz/gmp_reference.h"
@@ -128,6 +129,8 @@ void CheckCopies(std::string_view input) {
   expect("copy grouped", CopyGrouped(hex, NumberBase::Hex), NumberBase::Hex, hexBack);
   expect("copy lower case", CopyLowerCase(hex), NumberBase::Hex, hexBack);
   expect("copy whole bytes", CopyWholeBytes(hex), NumberBase::Hex, hexBack);
+  expect("copy as C array", CopyCArray(hex), NumberBase::Hex, hexBack);
+  expect("copy as Python bytes", CopyPythonBytes(hex), NumberBase::Hex, hexBack);
   // Zero-padded as logs print them: a 256-bit word of 64 hex digits, 82 decimal characters.
   expect("padded", "0x" + std::string(64 - hex.size(), '0') + hex, NumberBase::Hex, hexBack);
   expect("padded", std::string(82 - dec.size(), '0') + dec, NumberBase::Dec, decBack);

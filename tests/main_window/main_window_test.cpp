@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <memory>
 #include <string>
 
@@ -1010,6 +1011,85 @@ class MainWindowTest : public QObject {
         QVERIFY2(same * 2 >= all, name);
       }
     }
+  }
+
+  void escape_data() {
+    QTest::addColumn<QString>("typedBox");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("focus");    // the widget with the focus at Esc
+    QTest::addColumn<QString>("undoBox");  // the box whose Ctrl+Z gives the numbers back
+    QTest::newRow("in DEC") << "TextDec"
+                            << "255"
+                            << "TextDec"
+                            << "TextDec";
+    QTest::newRow("in HEX") << "TextHex"
+                            << "FF"
+                            << "TextHex"
+                            << "TextHex";
+    QTest::newRow("in HEX, typed in DEC") << "TextDec"
+                                          << "65536"
+                                          << "TextHex"
+                                          << "TextHex";
+    QTest::newRow("on a button") << "TextHex"
+                                 << "ABC"
+                                 << "Command2"
+                                 << "TextDec";
+  }
+
+  // Esc empties both boxes, as the window opens, in one edit of a box: the one with the
+  // focus, else DEC, which then takes the focus. Its Ctrl+Z gives both numbers back.
+  void escape() {
+    QFETCH(QString, typedBox);
+    QFETCH(QString, typed);
+    QFETCH(QString, focus);
+    QFETCH(QString, undoBox);
+    Box(typedBox)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Box(typedBox), typed);
+    const QString dec = Dec()->text(), hex = Hex()->text();
+    QVERIFY(!dec.isEmpty() && !hex.isEmpty());
+    auto* target = window_->findChild<QWidget*>(focus);
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target, Qt::Key_Escape);
+    QCOMPARE(Dec()->text(), QString());
+    QCOMPARE(Hex()->text(), QString());
+    QCOMPARE(window_->focusWidget(), Box(undoBox));
+    QTest::keyClick(Box(undoBox), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Dec()->text(), dec);
+    QCOMPARE(Hex()->text(), hex);
+    QCOMPARE(reports_, 0);
+  }
+
+  void escapeEndsTipFirst_data() {
+    QTest::addColumn<bool>("balloon");
+    QTest::newRow("paste hint") << true;
+    QTest::newRow("size tooltip") << false;
+  }
+
+  // Where the paste hint's balloon or a tooltip shows, the first Esc only ends it; the
+  // next empties the boxes. With DEC emptied, the "0" in HEX goes too.
+  void escapeEndsTipFirst() {
+    QFETCH(bool, balloon);
+    auto* hint = window_->findChild<QWidget*>("PasteHint");
+    const auto shown = [&] { return balloon ? hint && hint->isVisible() : QToolTip::isVisible(); };
+    if (balloon) {
+      PasteInto(Dec(), "12x34");
+      hint = window_->findChild<QWidget*>("PasteHint");
+    } else {
+      Dec()->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(Dec(), "12");
+      QTest::keyClick(Dec(), Qt::Key_F1, Qt::ShiftModifier);
+    }
+    QTRY_VERIFY(shown());
+    QTest::keyClick(Dec(), Qt::Key_Escape);
+    QVERIFY(!shown());
+    QCOMPARE(Dec()->text(), QString("12"));
+    QCOMPARE(Hex()->text(), QString("C"));
+    QTest::keyClick(Dec(), Qt::Key_Backspace);
+    QTest::keyClick(Dec(), Qt::Key_Backspace);
+    QCOMPARE(Hex()->text(), QString("0"));
+    QTest::keyClick(Dec(), Qt::Key_Escape);
+    QCOMPARE(Dec()->text(), QString());
+    QCOMPARE(Hex()->text(), QString());
   }
 
   void aboutButton() {

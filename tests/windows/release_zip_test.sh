@@ -4,19 +4,22 @@
 # of a Debian system), the read-me, the source archive beside it, the version resource,
 # icons and application manifest of zelvar.exe, its hardening, and the sizes that the
 # static Qt built for size reaches.
-# Usage: release_zip_test.sh ZIP VERSION QT_DIR BUILD_DIR COMMIT
+# Usage: release_zip_test.sh ZIP VERSION QT_DIR BUILD_DIR COMMIT BARE_EXE
 #   QT_DIR: the static Qt that zelvar.exe links (its bundled libraries must be named in
 #   the notices)
 #   BUILD_DIR: the build folder of the zip (its release.env, compile commands and the
 #   zelvar.exe before stripping)
 #   COMMIT: the commit the zip must name (40 hex digits, "-dirty" after them for a tree
 #   with changes), or empty for none
+#   BARE_EXE: the bare window's exe built as zelvar.exe is (tests/windows/bare_window.sh),
+#   whose size zelvar.exe's is measured against
 set -euo pipefail
 zip=$(realpath "$1")
 version=$2
 qt=$3
 build=$(realpath "$4")
 commit=$5
+bare=$(realpath "$6")
 name="zelvar-$version-win64"
 source_name="zelvar-$version-src.tar.xz"
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -246,7 +249,11 @@ done
 check "source archive: COMMIT" "$commit" "$(tar -xOJf "$archive" "zelvar-$version/COMMIT" 2>/dev/null)"
 
 # Sizes: the static Qt built for size.
-check_at_most "zelvar.exe, bytes" 10000000 "$(stat -c %s "$dir/zelvar.exe")"
+# Zelvar's own code, over what a Qt window with its controls takes.
+exe_bytes=$(stat -c %s "$dir/zelvar.exe")
+bare_bytes=$(stat -c %s "$bare")
+echo "zelvar.exe: $exe_bytes bytes, the bare window's: $bare_bytes"
+check_at_most "zelvar.exe, bytes over the bare window's" 500000 "$((exe_bytes - bare_bytes))"
 check_at_most "the zip, bytes" 5000000 "$(stat -c %s "$zip")"
 
 checks_done
