@@ -2,8 +2,8 @@
 # windows_qt: sets WINDOWS_QT to a static Qt base for x86_64-w64-mingw32, building it
 # first when the cache lacks it, and WINDOWS_QT_HOST_CMAKE to the CMake folder of the
 # host's Qt, whose moc, rcc and uic a build with it runs.
-# windows_configure BUILD_DIR [CMAKE_OPTION...]: configures Zelvar's cross build with that
-# Qt in BUILD_DIR.
+# windows_configure SOURCE_DIR BUILD_DIR [CMAKE_OPTION...]: configures a cross build with
+# that Qt and Zelvar's toolchain (Zelvar's, or the bench's bare window).
 # ZELVAR_QT_SOURCE, a folder with the .dsc and tarballs of Debian's qt6-base (as published
 # beside the zip), is taken in place of Debian's archive.
 #
@@ -242,9 +242,9 @@ windows_qt() {
 }
 
 windows_configure() {
-  local build=$1
-  shift
-  cmake -G Ninja -S "$_windows_qt_scripts/.." -B "$build" \
+  local source=$1 build=$2
+  shift 2
+  cmake -G Ninja -S "$source" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$_windows_qt_scripts/../cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$WINDOWS_QT" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$WINDOWS_QT_HOST_CMAKE" "$@"

@@ -92,7 +92,7 @@ wine_prefix_start
 wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f </dev/null >/dev/null 2>&1
 echo "Wine prefix ready after $((SECONDS - start)) s"
 
-windows_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_GUI=ON -DZELVAR_WERROR=ON
+windows_configure . "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_GUI=ON -DZELVAR_WERROR=ON
 cmake --build "$build" -j "$jobs"
 timeout 900 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 </dev/null
 
