@@ -71,6 +71,13 @@ _windows_qt_flags=(
 # linker has no switch against an export that an object asks for).
 _windows_qt_cflags='-ffunction-sections -fdata-sections -DQ_DECL_EXPORT_OVERRIDABLE= -ffile-prefix-map=@WORK@/src=qtbase -ffile-prefix-map=@WORK@/build=qtbase-build'
 
+# The compiler flags for the build tree $1. They reach the compilers through a shell: the
+# path is quoted for it, so that a blank or a quote in it leaves each option one word.
+_windows_qt_compile_flags() {
+  local quoted="'${1//\'/\'\\\'\'}'"
+  echo "${_windows_qt_cflags//@WORK@/$quoted}"
+}
+
 # Three mends to Qt 6.4 for the features left out: the removed-API file of Qt Widgets
 # defines QToolBar's old members whether or not toolbars are built, the common style's
 # private header uses QHash that only the left-out headers brought in (later Qt versions
@@ -210,10 +217,8 @@ windows_qt() {
   _windows_qt_patch "$work/src"
 
   cp "$_windows_qt_toolchain_file" "$work/toolchain.cmake"
-  # The flags reach the compilers through a shell: the build tree's path is quoted for it,
-  # so that a blank or a quote in it leaves each option one word.
-  local jobs=${ZELVAR_JOBS:-$(nproc)} quoted="'${work//\'/\'\\\'\'}'"
-  local cflags=${_windows_qt_cflags//@WORK@/$quoted}
+  local jobs=${ZELVAR_JOBS:-$(nproc)} cflags
+  cflags=$(_windows_qt_compile_flags "$work")
   if ! {
     cmake -G Ninja -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$WINDOWS_QT_HOST_CMAKE" \

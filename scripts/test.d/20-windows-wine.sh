@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Zelvar for 64-bit Windows, tested under Wine: builds the zip and the source archive
-# (scripts/build-windows), checks what they hold (tests/windows/release_zip_test.sh) and
-# that a second build from the source archive, unpacked at another path without git,
-# gives the same bytes of both, cross-builds the tests with
+# (scripts/build-windows), checks what they hold (tests/windows/release_zip_test.sh), that
+# the static Qt's flags hold in a cache folder with blanks (tests/windows/qt_flags_test.sh),
+# that a second build from the source archive, unpacked at another path (with blanks and
+# a letter beyond ASCII) without git, gives the same bytes of both and, a file changed
+# there, names its commit "-dirty", cross-builds the tests with
 # the same static Qt and runs them in a fresh Wine prefix on a private X server (the
 # Qt-free tests, then the main window and About box tests through Qt's windows
 # platform), uses zelvar.exe from the zip as a person would (tests/windows/zip_e2e.sh,
@@ -33,6 +35,8 @@ echo "zip ready after $((SECONDS - start)) s: $zip ($(stat -c %s "$zip") bytes)"
 . tests/support/commit.sh
 commit=$(expected_commit .)
 bash tests/windows/release_zip_test.sh "$zip" "$VERSION" "$WINDOWS_QT" build-windows/build "$commit"
+# The static Qt's flags from a cache folder with blanks, built once here small.
+bash tests/windows/qt_flags_test.sh
 
 # The same bytes from another build: the source archive unpacked at another path, one
 # with blanks and a letter beyond ASCII, where there is no git, built there from nothing.
