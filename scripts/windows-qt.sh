@@ -193,26 +193,27 @@ windows_qt() {
   mkdir -p "$work"
   echo "Building Qt $version for Windows in $work (log: $work/build.log)"
 
-  # A private apt set-up: its own sources, lists and caches; the system's stays as it is.
-  local apt="$work/apt"
-  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
-  _windows_qt_deb_src "$apt/sources.list"
-  local apt_opts=(-o "Dir::Etc::sourcelist=$apt/sources.list" -o "Dir::Etc::sourceparts=-"
-    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
   mkdir "$work/source"
   if [ -n "${ZELVAR_QT_SOURCE:-}" ]; then
     local dsc="$ZELVAR_QT_SOURCE/qt6-base_${dev_version#*:}.dsc" f
     [ -f "$dsc" ] || { echo "No $dsc" >&2; return 1; }
-    # The .dsc and the files it lists; dpkg-source checks their checksums.
+    # The .dsc and the files it lists; dpkg-source checks their checksums against it.
     for f in "$dsc" $(awk '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 }
                           on { print $3 }' "$dsc"); do
       cp "$ZELVAR_QT_SOURCE/$(basename "$f")" "$work/source/"
     done
   else
+    # A private apt set-up: its own sources, lists and caches; the system's stays as it is.
+    local apt="$work/apt"
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
+    _windows_qt_deb_src "$apt/sources.list"
+    local apt_opts=(-o "Dir::Etc::sourcelist=$apt/sources.list" -o "Dir::Etc::sourceparts=-"
+      -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
     apt-get "${apt_opts[@]}" -qq update
     (cd "$work/source" && apt-get "${apt_opts[@]}" -qq source --download-only "qt6-base=$dev_version")
   fi
-  # apt checked the files against the signed index; the upload signature is not needed.
+  # apt checked the files against the signed index (ZELVAR_QT_SOURCE's are the builder's
+  # to check, by their .sha256); the upload signature is not needed.
   (cd "$work" && dpkg-source -x source/*.dsc src) >"$work/unpack.log" 2>&1
   _windows_qt_patch "$work/src"
 
