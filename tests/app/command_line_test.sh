@@ -9,15 +9,10 @@
 set -uo pipefail
 zelvar=$1 manual=$2 expected_version=$3 source=$4
 # --version names the commit the program was built from, as git tells it here: seven hex
-# digits, "-dirty" when files differ from it; a tree without git names its COMMIT file's.
-if [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$source" && pwd -P)" ]; then
-  commit=$(git -C "$source" rev-parse HEAD | cut -c 1-7)
-  [ -z "$(git -C "$source" status --porcelain)" ] || commit+=-dirty
-elif [ -f "$source/COMMIT" ]; then
-  commit=$(sed 's/^\([0-9a-f]\{7\}\)[0-9a-f]*/\1/;q' "$source/COMMIT")
-else
-  commit=
-fi
+# digits, "-dirty" when files differ from it; a tree without git names its COMMIT file's,
+# "-dirty" when its files differ from its SHA256SUMS.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/commit.sh"
+commit=$(short_commit "$(expected_commit "$source")")
 [ -z "$commit" ] || expected_version+=" ($commit)"
 . "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 

@@ -20,8 +20,6 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 qt_add_executable(bare_window WIN32 "$top/bench/bare_window.cpp")
 target_link_libraries(bare_window PRIVATE Qt6::Widgets)
 CMAKE
-cmake -G Ninja -S "$out/src" -B "$out/build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_PREFIX_PATH="$WINDOWS_QT" -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR="$WINDOWS_QT_HOST_CMAKE" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null 2>&1
+windows_configure "$out/src" "$out/build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null 2>&1
 cmake --build "$out/build" -j "${ZELVAR_JOBS:-$(nproc)}" >/dev/null
 x86_64-w64-mingw32-strip -o "$out/bare_window.exe" "$out/build/bare_window.exe"
