@@ -9,7 +9,7 @@
 #include "app/start/command_line.h"
 #include "app/start/display_failure.h"
 #include "app/start/toolkit_translations.h"
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "version/version.h"
 

@@ -25,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
 #include "tests/support/counting_report.h"

@@ -30,7 +30,7 @@
 #include <mutex>
 #include <thread>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "tests/support/box_closer.h"
 
 namespace {

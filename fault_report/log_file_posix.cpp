@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 
 namespace zelvar {
 
