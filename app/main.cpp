@@ -45,6 +45,10 @@ int main(int argc, char* argv[]) {
     return zelvar::AnswerCommandLine(line, app);
   }
 
+  if (const QString missing = zelvar::MissingPlatform(line); !missing.isEmpty()) {
+    zelvar::ShowCommandLineText(missing, true);
+    return 1;
+  }
   zelvar::DisplayFailureReport failure(zelvar::CannotOpenDisplay(line));
   QApplication app(qtCount, qtArgs.data());
   failure.Opened();
