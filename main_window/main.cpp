@@ -19,11 +19,11 @@
 #include <QToolTip>
 #include <utility>
 
+#include "fault_report/fault_report.h"
 #include "look/colours.h"
 #include "look/dither.h"
 #include "look/window_look.h"
 #include "main_window/bold_font.h"
-#include "main_window/fault_report.h"
 #include "main_window/number_forms_ui.h"
 #include "main_window/paste_hint.h"
 #include "placement/window_manager.h"

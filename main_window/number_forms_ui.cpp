@@ -161,6 +161,11 @@ void NumberFormsUi::Put(QLineEdit& box, const PastedNumber& number) {
     CleanDec(digits);
   box.selectAll();
   box.insert(QString::fromStdString(digits));
+  // The box's undo joins a typed key to the edit before it unless the cursor has moved
+  // between them: a step back and forth ends the paste's edit, so Ctrl+Z takes back a key
+  // typed next without the paste. An empty box has nowhere to step.
+  box.cursorBackward(false);
+  box.cursorForward(false);
 }
 
 void NumberFormsUi::ShowBoxMenu(QLineEdit& box, const QPoint& pos) {

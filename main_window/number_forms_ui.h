@@ -42,9 +42,9 @@ class NumberFormsUi : public QObject {
                 QPushButton& command2, QObject* parent);
 
   // Reads the clipboard's text as a number for box. Accepted, its digits replace the
-  // box's whole text as one edit, which the box can undo, with the focus in the box as for
-  // any paste; refused, a warning box says what was not understood and the box is left as
-  // it was.
+  // box's whole text as one edit, which the box can undo apart from a key typed next (but
+  // for a box left empty), with the focus in the box as for any paste; refused, a warning
+  // box says what was not understood and the box is left as it was.
   void PasteNumber(QLineEdit& box);
 
  protected:

@@ -6,8 +6,8 @@
 # a letter beyond ASCII) without git, gives the same bytes of both and, a file changed
 # there, names its commit "-dirty", cross-builds the tests with
 # the same static Qt and runs them in a fresh Wine prefix on a private X server (the
-# Qt-free tests, then the main window and About box tests through Qt's windows
-# platform), uses zelvar.exe from the zip as a person would (tests/windows/zip_e2e.sh,
+# Qt-free tests, then the main window, fault report and About box tests through Qt's
+# windows platform), uses zelvar.exe from the zip as a person would (tests/windows/zip_e2e.sh,
 # with DLLs planted beside it: tests/windows/planted_dll_test.sh) and from a command
 # prompt (tests/windows/command_line_wine.sh), and checks that it holds and looks for no
 # path of this machine (tests/windows/build_paths_test.sh). The prefix and the X server

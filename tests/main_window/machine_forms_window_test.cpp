@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
 

@@ -18,7 +18,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
 
@@ -71,6 +71,8 @@ class NumberFormsWindowTest : public QObject {
   void pasteNumberOfUtf8Bytes();
   void pasteNumberUndone_data();
   void pasteNumberUndone();
+  void keyAfterPasteNumber_data();
+  void keyAfterPasteNumber();
   void pasteNumberByLocale_data();
   void pasteNumberByLocale();
   void pasteNumberWithoutText_data();
@@ -508,6 +510,60 @@ void NumberFormsWindowTest::pasteNumberUndone() {
     QTest::keyClick(edited, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(edited->text(), pasted);
     QCOMPARE(follows->text(), pastedOther);
+  }
+}
+
+void NumberFormsWindowTest::keyAfterPasteNumber_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("typed");
+  // Both boxes, DEC then HEX, after the key, after one Ctrl+Z and after the second.
+  QTest::addColumn<QStringList>("afterKey");
+  QTest::addColumn<QStringList>("undoneOnce");
+  QTest::addColumn<QStringList>("undoneTwice");
+
+  QTest::newRow("dec") << "TextDec"
+                       << "5"
+                       << "1 000"
+                       << "7" << QStringList{"10007", "2717"} << QStringList{"1000", "3E8"}
+                       << QStringList{"5", "5"};
+  QTest::newRow("hex") << "TextHex"
+                       << "A"
+                       << "0xff"
+                       << "7" << QStringList{"4087", "FF7"} << QStringList{"255", "FF"}
+                       << QStringList{"10", "A"};
+  QTest::newRow("dec, two keys") << "TextDec"
+                                 << "12"
+                                 << "3,000"
+                                 << "45" << QStringList{"300045", "4940D"}
+                                 << QStringList{"3000", "BB8"} << QStringList{"12", "C"};
+}
+
+// The key typed after Paste Number is an edit of its own: the first Ctrl+Z takes back the
+// key only, the second the paste.
+void NumberFormsWindowTest::keyAfterPasteNumber() {
+  QFETCH(QString, box);
+  QFETCH(QString, before);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, typed);
+  QFETCH(QStringList, afterKey);
+  QFETCH(QStringList, undoneOnce);
+  QFETCH(QStringList, undoneTwice);
+  QLineEdit* const dec = Box(QStringLiteral("TextDec"));
+  QLineEdit* const hex = Box(QStringLiteral("TextHex"));
+  QLineEdit* const edited = Box(box);
+  for (bool byMenu : {true, false}) {
+    Type(box, before);
+    QGuiApplication::clipboard()->setText(clipboard);
+    PasteNumber(box, byMenu);
+    QCOMPARE(QApplication::focusWidget(), edited);
+    QTest::keyClicks(edited, typed);
+    QCOMPARE((QStringList{dec->text(), hex->text()}), afterKey);
+    QTest::keyClick(edited, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE((QStringList{dec->text(), hex->text()}), undoneOnce);
+    QTest::keyClick(edited, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE((QStringList{dec->text(), hex->text()}), undoneTwice);
   }
 }
 
