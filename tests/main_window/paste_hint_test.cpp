@@ -537,8 +537,8 @@ class PasteHintTest : public QObject {
     QTest::newRow("dragged up to y=-30") << QPoint(100, -30) << false << false;
     QTest::newRow("past the left edge") << QPoint(-200, 100) << false << false;
     QTest::newRow("at the right edge") << QPoint(100, 100) << true << false;
-    QTest::newRow("at the bottom") << QPoint(100, 40) << false << true;
-    QTest::newRow("past the bottom") << QPoint(100, -20) << false << true;
+    QTest::newRow("at the bottom") << QPoint(100, -20) << false << true;
+    QTest::newRow("past the bottom") << QPoint(100, 40) << false << true;
   }
   void onTheScreen() {
     QFETCH(QPoint, at);
@@ -550,7 +550,9 @@ class PasteHintTest : public QObject {
     if (fromBottom) to.setY(room.bottom() + 1 - window_->frameGeometry().height() + at.y());
     window_->move(to);
     QTest::qWait(50);
-    if (window_->frameGeometry().topLeft() != to) QSKIP("the window manager keeps the window");
+    // The offscreen platform keeps the frame's edge on the screen, 2 pixels in.
+    if ((window_->frameGeometry().topLeft() - to).manhattanLength() > 4)
+      QSKIP("the window manager keeps the window on the screen");
     QVERIFY(ShowHint());
     const QRect hint = Hint()->frameGeometry();
     QVERIFY2(room.contains(hint), qPrintable(QString("balloon at %1,%2 %3x%4")
