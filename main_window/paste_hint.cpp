@@ -68,12 +68,10 @@ bool HoldsOnly(const QString& text, const QString& kept) {
 PasteHint::PasteHint(QLineEdit& textDec, QLineEdit& textHex, int limit, QWidget& window)
     : QObject(&window), TextDec(textDec), TextHex(textHex), limit_(limit), window_(window) {
   for (QLineEdit* box : {&TextDec, &TextHex}) {
-    // The box's own limit would cut a paste before its handler sees it, and hide what went
-    // (the 5 of 32,767 zeros and a 5). Any text that Paste Number reads now arrives whole;
-    // one that fills the box is longer than Paste Number reads. The handler keeps the same
-    // first characters of it as before.
-    box->setMaxLength(static_cast<int>(kLongestPastedText) + limit_ + 1);
     box->installEventFilter(this);
+    // The box's own length limit cuts a paste before its handler sees it, and would hide
+    // what went (the 5 of 32,767 zeros and a 5). Raising the limit would cost a huge paste
+    // time: the toolkit copies what it keeps once per character kept.
     connect(box, &QLineEdit::inputRejected, this, [this] { rejected_ = true; });
     // A user's edit raises textEdited with the edited text before any textChanged, and so
     // before the box's handler; this object's textChanged comes after the handler's.
@@ -178,8 +176,8 @@ void PasteHint::Changed(QLineEdit& box) {
 
 QString PasteHint::HintText(QLineEdit& box, const QString& raw, const QString& received,
                             bool whole) const {
-  // Nothing lost but blanks and line breaks around the number and its leading zeros. A
-  // paste that the box's limit cut is longer than the box shows; what went is unseen.
+  // Nothing lost but blanks and line breaks around the number and its leading zeros. Of a
+  // paste that the box's limit cut, what went is unseen.
   const QString kept = box.text();
   if (whole && HoldsOnly(raw, kept)) return {};
 
@@ -193,8 +191,14 @@ QString PasteHint::HintText(QLineEdit& box, const QString& raw, const QString& r
               ? QStringLiteral(": the text was cut after %1 characters.").arg(limit_)
               : ": the text was cut at " + CharacterAt(raw, cut) + '.';
 
-  // What Paste Number makes of the same text. One that the box's limit cut is longer than
-  // Paste Number reads, and its received part alone is too: the refusal is the same.
+  // What Paste Number makes of the same text, which the box took in whole, or else that it
+  // took in part of it only.
+  if (!whole)
+    return hint + QStringLiteral(
+                      " The box took in only the first %1 characters of the paste; "
+                      "Paste Number reads a text of up to %2 KiB.")
+                      .arg(received.size())
+                      .arg(kLongestPastedText / 1024);
   const bool hex = &box == &TextHex;
   const PastedNumber number = ReadPastedText(received, hex ? NumberBase::Hex : NumberBase::Dec);
   if (!number.Accepted())

@@ -25,8 +25,6 @@ class PasteHint : public QObject {
  public:
   // limit: the longest text a box keeps from one change. Made after the window has
   // connected its boxes' change handlers, so that it sees a change once they are done.
-  // Raises the boxes' own length limit, so that a text Paste Number could read arrives
-  // whole; the handlers cut it as before.
   PasteHint(QLineEdit& textDec, QLineEdit& textHex, int limit, QWidget& window);
 
   // How long a balloon stays, in milliseconds.

@@ -197,9 +197,7 @@ class PasteHintTest : public QObject {
     };
     const QString sevens(50, '7');
     const QString sevensHex = "3537BC2D8938FA69A3EDCB29371B4DC71C71C71C71";
-    const QString tooLong =
-        "Paste Number reads no number either: The text is too long to be a number: a box "
-        "takes at most 50 digits.";
+
     // clang-format off
     // nothing but leading zeros goes: no hint
     row("dec: bare digits", D, "", "Ctrl+V", "12345", "12345", "3039", false);
@@ -262,22 +260,28 @@ class PasteHintTest : public QObject {
         "Pasted as " + shaKept + ": the text was cut after 50 characters. "
         "Paste Number reads no number either: " + shaRefusal);
     row("hex: a hash and a line break", H, "", "Ctrl+V", kSha256 + "\n", shaDec, shaKept, true);
-    // the box's own length limit, beyond which the handler would not see the 5
+    // the box's own length limit (32,767 characters), beyond which the handler would not
+    // see the 5
+    const QString partOnly = " The box took in only the first 32767 characters of the paste; "
+                             "Paste Number reads a text of up to 64 KiB.";
+    row("dec: 32,766 zeros and a 5", D, "", "Ctrl+V", QString(32766, '0') + "5", "", "0", true,
+        "Nothing was kept: the text was cut after 50 characters. Ctrl+Shift+V reads \"" +
+        QString(28, '0') + "\u2026" + QString(10, '0') + "5\" as 5.");
+    row("dec: 32,767 digits and a line break", D, "", "Ctrl+V", QString(32766, '7') + "\n", sevens,
+        sevensHex, true,
+        "Pasted as " + sevens + ": the text was cut after 50 characters. Paste Number reads no "
+        "number either: The number has 32766 decimal digits; a box takes at most 50.");
     row("dec: 32,767 zeros and a 5", D, "", "Ctrl+V", QString(32767, '0') + "5", "", "0", true,
-        "Nothing was kept: the text was cut after 50 characters. Ctrl+Shift+V reads \"" +
-        QString(28, '0') + "\u2026" + QString(10, '0') + "5\" as 5.");
-    row("dec: 64 KiB in all, a 5 last", D, "", "Ctrl+V", QString(65535, '0') + "5", "", "0", true,
-        "Nothing was kept: the text was cut after 50 characters. Ctrl+Shift+V reads \"" +
-        QString(28, '0') + "\u2026" + QString(10, '0') + "5\" as 5.");
-    row("dec: 64 KiB of zeros and a 5", D, "", "Ctrl+V", QString(65536, '0') + "5", "", "0", true,
-        "Nothing was kept: the text was cut after 50 characters. " + tooLong);
-    row("dec: 64 KiB of zeros, a blank and a 5", D, "", "Ctrl+V",
-        QString(65536, '0') + " 5", "", "0", true,
-        "Nothing was kept: the text was cut after 50 characters. " + tooLong);
+        "Nothing was kept: the text was cut after 50 characters." + partOnly);
+    row("dec: 32,767 digits after two", D, "12", "Ctrl+V", QString(32767, '0'), "12" + QString(48, '0'),
+        "835F29C3CAB2B060F0D484E09F70C000000000000", true,
+        "Pasted as 12" + QString(48, '0') + ": the text was cut after 50 characters. The box "
+        "took in only the first 32765 characters of the paste; Paste Number reads a text of up "
+        "to 64 KiB.");
     row("dec: 100,000 sevens", D, "", "Ctrl+V", QString(100000, '7'), sevens, sevensHex, true,
-        "Pasted as " + sevens + ": the text was cut after 50 characters. " + tooLong);
-    row("dec: 100,000 zeros and a 5", D, "", "Ctrl+V", QString(100000, '0') + "5", "", "0", true,
-        "Nothing was kept: the text was cut after 50 characters. " + tooLong);
+        "Pasted as " + sevens + ": the text was cut after 50 characters." + partOnly);
+    row("dec: 100,000 zeros", D, "", "Ctrl+V", QString(100000, '0'), "", "0", true,
+        "Nothing was kept: the text was cut after 50 characters." + partOnly);
     // the other ways in
     row("dec: Shift+Insert", D, "", "Shift+Insert", "1,000", "1", "1", true);
     row("dec: Shift+Insert of digits", D, "", "Shift+Insert", "1000", "1000", "3E8", false);
