@@ -346,6 +346,9 @@ class PasteHintTest : public QObject {
     if (!text.isEmpty()) QCOMPARE(HintText(), text);
     QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(reports_, 0);
+    // Nothing is put on the user's clipboard for the balloon.
+    if (how == "middle click" || how == "drop")
+      QCOMPARE(QGuiApplication::clipboard()->text(), QString("stale"));
   }
 
   // Typing, one character at a time, never shows the hint, whatever the box drops.
