@@ -35,7 +35,7 @@ class Balloon : public QWidget {
 
  private:
   QWidget& window_;
-  QTimer timer_;
+  QTimer timer_{this};  // a child, so that tests find it
   QString text_;
   QRect body_;         // the rounded part that holds the text, in the balloon's coordinates
   int tailX_ = 0;      // where the tail's tip lies along the body's edge

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
 
@@ -572,6 +573,12 @@ class PasteHintTest : public QObject {
 
   // Left alone, the hint goes after its timeout (ten seconds in the program).
   void goesAfterItsTimeout() {
+    // Ten seconds in the program: waited for in the test, it would be ten seconds lost.
+    QVERIFY(ShowHint());
+    auto* timer = Hint()->findChild<QTimer*>();
+    QVERIFY(timer && timer->isActive() && timer->isSingleShot());
+    QCOMPARE(timer->interval(), 10000);
+    QTest::keyClick(Dec(), Qt::Key_A, Qt::ControlModifier);
     window_->findChild<zelvar::PasteHint*>()->SetTimeout(100);
     QVERIFY(ShowHint());
     QTest::qWait(20);
