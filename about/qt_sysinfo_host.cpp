@@ -1,9 +1,11 @@
-// The System Information launcher's desktop through Qt: the message box. The file test and
-// the start are a platform file's (qt_sysinfo_host_win.cpp, qt_sysinfo_host_posix.cpp).
+// The System Information launcher's desktop: Qt's message box, and the launcher's own
+// file test and program start (sysinfo/program_start.h).
 #include "about/qt_sysinfo_host.h"
 
 #include <QMessageBox>
 #include <QString>
+
+#include "sysinfo/program_start.h"
 
 namespace zelvar {
 
@@ -15,5 +17,11 @@ void QtSysInfoHost::ShowMessage(const std::string& caption, const std::string& t
   // closes; the user goes on in the window the message belonged to.
   if (parent_) parent_->window()->activateWindow();
 }
+
+// Qt's tests know nothing of the system attribute, and QProcess would turn the path into a
+// command line for Windows to take apart again.
+bool QtSysInfoHost::FileExists(const std::string& path) { return OrdinaryFileExists(path); }
+
+bool QtSysInfoHost::StartProgram(const std::string& path) { return StartProgramFile(path); }
 
 }  // namespace zelvar

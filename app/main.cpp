@@ -1,5 +1,6 @@
 // Zelvar's start: the command line, then the converter window and the About box it opens.
 #include <QApplication>
+#include <QByteArray>
 #include <QStringList>
 #include <cstdio>
 #include <vector>
@@ -9,7 +10,7 @@
 #include "app/start/command_line.h"
 #include "app/start/display_failure.h"
 #include "app/start/toolkit_translations.h"
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "version/version.h"
 
@@ -23,15 +24,18 @@ int main(int argc, char* argv[]) {
   // its arguments, and would end the program in an abort without one.
   const zelvar::CommandLine line = zelvar::ReadCommandLine(arguments);
   using Request = zelvar::CommandLine::Request;
+  // Qt's options as Qt reads them, "-platform=xcb" as "-platform xcb".
+  std::vector<QByteArray> held;
+  std::vector<char*> qtArgs = zelvar::QtArguments(line, argc, argv, held);
+  int qtCount = static_cast<int>(qtArgs.size()) - 1;
   if (line.request == Request::HelpAll) {
     // Qt lists the options of its GUI application object only from within one.
-    std::vector<char*> args(argv, argv + argc);
     char platformOption[] = "-platform";
     char platform[32];
     std::snprintf(platform, sizeof platform, "%s", zelvar::TextOnlyPlatform());
-    args.insert(args.end(), {platformOption, platform, nullptr});
-    int count = argc + 2;
-    QApplication app(count, args.data());
+    qtArgs.insert(qtArgs.end() - 1, {platformOption, platform});
+    qtCount += 2;
+    QApplication app(qtCount, qtArgs.data());
     zelvar::InstallToolkitTranslations(app);
     return zelvar::AnswerCommandLine(line, app);
   }
@@ -41,8 +45,12 @@ int main(int argc, char* argv[]) {
     return zelvar::AnswerCommandLine(line, app);
   }
 
+  if (const QString missing = zelvar::MissingPlatform(line); !missing.isEmpty()) {
+    zelvar::ShowCommandLineText(missing, true);
+    return 1;
+  }
   zelvar::DisplayFailureReport failure(zelvar::CannotOpenDisplay(line));
-  QApplication app(argc, argv);
+  QApplication app(qtCount, qtArgs.data());
   failure.Opened();
   zelvar::InstallToolkitTranslations(app);
   // Ties the window to its menu entry, so desktops show the entry's name and icon.

@@ -20,7 +20,7 @@
 #include <malloc.h>
 #endif
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 
 namespace {

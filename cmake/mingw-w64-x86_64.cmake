@@ -12,11 +12,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64-compilers.cmake)
 list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-# No path of the build machine in what is built: __FILE__ names the sources from the top
-# of the checkout, and generated files from the top of the build folder.
-set(CMAKE_C_FLAGS_INIT
-    "-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=zelvar/ -ffile-prefix-map=${CMAKE_BINARY_DIR}/=zelvar-build/")
-set(CMAKE_CXX_FLAGS_INIT "${CMAKE_C_FLAGS_INIT}")
+# The paths of the build machine are mapped out of what is built in the root
+# CMakeLists.txt, as options of their own: a flags string would be cut at a blank in them.
 
 # Test programs (and GoogleTest's test discovery) run under Wine. Debian's `wine` picks
 # the 64-bit loader when no 32-bit Wine is installed; wine64 is the loader itself.

@@ -7,11 +7,13 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 namespace zelvar {
 
@@ -42,7 +44,10 @@ bool IsModifier(int key) {
 }  // namespace
 
 Balloon::Balloon(QWidget& window)
-    : QWidget(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    // Transparent for input: a click where it lies reaches the control under it, whose
+    // window then ends the balloon like any other click.
+    : QWidget(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::WindowTransparentForInput),
       window_(window) {
   static const bool factory = (QAccessible::installFactory(BalloonAccessible), true);
   (void)factory;
@@ -51,6 +56,10 @@ Balloon::Balloon(QWidget& window)
   setFocusPolicy(Qt::NoFocus);
   setFont(QToolTip::font());
   setPalette(QToolTip::palette());
+  // Wayland has no window shapes, only buffers with alpha, which every compositor takes;
+  // elsewhere the shape is a mask, which needs no compositing manager.
+  translucent_ = QGuiApplication::platformName() == QLatin1String("wayland");
+  if (translucent_) setAttribute(Qt::WA_TranslucentBackground);
   timer_.setSingleShot(true);
   timer_.setInterval(kDefaultTimeout);
   connect(&timer_, &QTimer::timeout, this, &Balloon::Dismiss);
@@ -69,13 +78,22 @@ void Balloon::ShowAt(QWidget& control, const QPoint& at, const QString& text) {
   const QPoint above = control.mapToGlobal(QPoint(at.x(), kOverlap));
   const QScreen* screen = control.screen();
   const QRect room = screen ? screen->availableGeometry() : QRect(below, size);
-  below_ = below.y() + size.height() <= room.bottom() + 1;
+  // Under Wayland a window knows no place of its own on the screen: the compositor keeps
+  // the balloon on it, placed from the window's corner, and a clamp here would only move
+  // it off the caret.
+  below_ = translucent_ || below.y() + size.height() <= room.bottom() + 1;
   const QPoint tip = below_ ? below : above;
   int left = tip.x() - kTailIn;
-  left = std::max(room.left(), std::min(left, room.right() + 1 - size.width()));
+  int top = below_ ? tip.y() : tip.y() - size.height();
+  if (!translucent_) {
+    // A window dragged partly off the screen may leave the control beyond its edge: the
+    // balloon stays on the screen all the same, its tail toward the control.
+    left = std::max(room.left(), std::min(left, room.right() + 1 - size.width()));
+    top = std::max(room.top(), std::min(top, room.bottom() + 1 - size.height()));
+  }
   tailX_ = std::clamp(tip.x() - left, kRadius, size.width() - kRadius - kTailBase);
   body_ = QRect(QPoint(0, below_ ? kTail : 0), bodySize);
-  setGeometry(QRect(QPoint(left, below_ ? tip.y() : tip.y() - size.height()), size));
+  setGeometry(QRect(QPoint(left, top), size));
 
   QPainterPath shape;
   shape.addRoundedRect(QRectF(body_), kRadius, kRadius);
@@ -83,11 +101,17 @@ void Balloon::ShowAt(QWidget& control, const QPoint& at, const QString& text) {
   const int point = below_ ? 0 : size.height();
   shape.addPolygon(QPolygonF(
       {QPointF(tailX_, edge), QPointF(tailX_, point), QPointF(tailX_ + kTailBase, edge)}));
-  setMask(QRegion(shape.simplified().toFillPolygon().toPolygon()));
+  if (!translucent_) setMask(QRegion(shape.simplified().toFillPolygon().toPolygon()));
 
   qApp->installEventFilter(this);
   timer_.start();
   show();
+  // Qt's X11 window, made anew as the balloon first shows, does not get the empty input
+  // region that the flag gave the one before it: set anew, the flag gives it.
+  if (QWindow* shown = windowHandle()) {
+    shown->setFlag(Qt::WindowTransparentForInput, false);
+    shown->setFlag(Qt::WindowTransparentForInput, true);
+  }
   // Qt tells screen readers of no tooltip window that shows; this one is read out.
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
@@ -108,13 +132,17 @@ bool Balloon::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-      if (!IsModifier(static_cast<QKeyEvent*>(event)->key()) && inWindow()) Dismiss();
+      // Esc is left to the window, which ends the balloon with it first.
+      if (!IsModifier(static_cast<QKeyEvent*>(event)->key()) &&
+          static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape && inWindow())
+        Dismiss();
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::NonClientAreaMouseButtonPress:
-      // A click on the balloon itself ends it too, as on Windows.
-      if (inWindow() || watched == this) Dismiss();
+      // A click on the balloon lands on what lies under it: in the window it ends the
+      // balloon as any click there does.
+      if (inWindow()) Dismiss();
       break;
     case QEvent::WindowDeactivate:
     case QEvent::Move:

@@ -8,10 +8,12 @@
 
 namespace zelvar {
 
-// Balloon: a short message in a balloon whose tail points at a spot of a control. It
-// never takes the focus and never holds back a key: it goes with the next key or click in
-// its window or on itself, when that window moves, hides or loses the activation, or after
-// its timeout. Screen readers are told of it as a notification, read out as it shows.
+// Balloon: a short message in a balloon whose tail points at a spot of a control, on the
+// screen. It never takes the focus, never holds back a key and takes no click: a click on
+// it goes to what lies under it. It goes with the next key other than a modifier or Esc
+// (which its window handles), or click in its window, when that window moves, hides or loses the
+// activation, or after its timeout. Screen readers are told of it as a notification, read out as it
+// shows.
 class Balloon : public QWidget {
   Q_OBJECT
 
@@ -34,11 +36,14 @@ class Balloon : public QWidget {
 
  private:
   QWidget& window_;
-  QTimer timer_;
+  QTimer timer_{this};  // a child, so that tests find it
   QString text_;
   QRect body_;         // the rounded part that holds the text, in the balloon's coordinates
   int tailX_ = 0;      // where the tail's tip lies along the body's edge
   bool below_ = true;  // the tail on top, pointing up at the control
+  // Drawn on a transparent background where the window system has no shapes (Wayland);
+  // elsewhere cut out by a mask.
+  bool translucent_ = false;
 };
 
 }  // namespace zelvar

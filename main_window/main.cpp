@@ -15,13 +15,15 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
+#include <QToolTip>
 #include <utility>
 
+#include "fault_report/fault_report.h"
 #include "look/colours.h"
 #include "look/dither.h"
 #include "look/window_look.h"
 #include "main_window/bold_font.h"
-#include "main_window/fault_report.h"
 #include "main_window/number_forms_ui.h"
 #include "main_window/paste_hint.h"
 #include "placement/window_manager.h"
@@ -135,7 +137,8 @@ Main::Main(FaultReport& report, QWidget* parent)
   // Paste Number, the copy formats and the size tooltips, beside the handlers above.
   new NumberFormsUi(*TextDec, *TextHex, *Command1, *Command2, this);
   // A balloon at a box when a paste loses more than leading zeros; after the handlers.
-  new PasteHint(*TextDec, *TextHex, kLimit, *this);
+  pasteHint_ = new PasteHint(*TextDec, *TextHex, kLimit, *this);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &Main::ClearBoxes);
 
   Load();
 
@@ -213,6 +216,27 @@ void Main::TextHex_Change() { LimitCleanConvert(TextHex, CleanHex, TextDec, ToDe
 void Main::Command1_Click() { QGuiApplication::clipboard()->setText(TextDec->text()); }
 
 void Main::Command2_Click() { QGuiApplication::clipboard()->setText(TextHex->text()); }
+
+void Main::ClearBoxes() {
+  // A balloon or a tooltip goes first, alone.
+  if (pasteHint_->DismissBalloon()) return;
+  if (QToolTip::isVisible()) {
+    QToolTip::hideText();
+    // At once: Qt's hiding fades the tip out, and a second Esc would find it still shown.
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->inherits("QTipLabel")) window->hide();
+    return;
+  }
+  QLineEdit* const box = focusWidget() == TextHex ? TextHex : TextDec;
+  QLineEdit* const other = box == TextHex ? TextDec : TextHex;
+  if (box->text().isEmpty() && other->text().isEmpty()) return;
+  if (focusWidget() != box) box->setFocus(Qt::OtherFocusReason);
+  // One edit of the box, which its Ctrl+Z gives back; its handler makes the other box
+  // follow, and an empty DEC makes HEX "0", which is emptied too, as the window starts.
+  box->selectAll();
+  box->del();
+  Write(other, QString());
+}
 
 void Main::Command4_Click() {
   QApplication::closeAllWindows();

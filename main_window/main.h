@@ -17,6 +17,7 @@ class QPushButton;
 namespace zelvar {
 
 class FaultReport;
+class PasteHint;
 
 // Main: the converter window. Two boxes, TextDec and TextHex, kept in step by their
 // change handlers; a copy button beside each, an About button and an Exit button.
@@ -69,11 +70,14 @@ class Main : public QWidget {
   void Command1_Click();
   void Command2_Click();
   void Command4_Click();
+  // Esc: ends a balloon or tooltip where one shows, else empties both boxes.
+  void ClearBoxes();
 
   FaultReport& report_;
   Tables tables_;
   // The box that the program is writing, while it does.
   QLineEdit* writing_ = nullptr;
+  PasteHint* pasteHint_ = nullptr;
   QLabel* Label1;
   QLabel* Label2;
   QLineEdit* TextDec;

@@ -18,9 +18,12 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolTip>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/engine.h"
+#include "number_forms/machine_forms.h"
 #include "version/version.h"
 
 namespace zelvar {
@@ -67,19 +70,41 @@ PastedNumber ReadPastedText(const QString& text, NumberBase base) {
 
 namespace {
 
-// What Paste Number makes of the clipboard. Where its owner offers UTF-8, only those bytes
-// are fetched and read as they are, and the number forms refuse a text too long for a
-// number on their count; the clipboard's text() would make a UTF-16 copy of it as well,
-// twice its size. The text is the same.
-PastedNumber ReadClipboard(NumberBase base) {
+// What read makes of the clipboard's text (UTF-8). Where its owner offers UTF-8, only those
+// bytes are fetched and read as they are, and the number forms refuse a text too long for
+// a number on their count; the clipboard's text() would make a UTF-16 copy of it as well,
+// twice its size. The text is the same. A clipboard that offers no text at all (an image)
+// is not an empty text, and is told apart.
+template <typename Read>
+PastedNumber ReadClipboard(Read read) {
   const QString utf8Type = QStringLiteral("text/plain;charset=utf-8");
   const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
   if (offered && offered->hasFormat(utf8Type)) {
     const QByteArray utf8 = offered->data(utf8Type);
-    return ParsePastedNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())), base,
-                             DecimalPoint());
+    return read(std::string_view(utf8.constData(), std::size_t(utf8.size())));
   }
-  return ReadPastedText(QGuiApplication::clipboard()->text(), base);
+  if (!offered || !offered->hasText()) return RefuseNoText();
+  const QString text = QGuiApplication::clipboard()->text();
+  // A character takes at least one byte of UTF-8, so the number forms refuse the same texts.
+  if (static_cast<std::size_t>(text.size()) > kLongestPastedText) return RefuseLongText();
+  return read(text.toStdString());
+}
+
+// A menu entry's view of a long result: its first characters.
+QString Preview(const std::string& text) {
+  constexpr std::size_t kShown = 24;
+  if (text.size() <= kShown) return QString::fromStdString(text);
+  return QString::fromStdString(text.substr(0, kShown - 1)) + QChar(0x2026);
+}
+
+// An entry that copies text, found by its object name.
+QAction* AddCopy(QMenu& menu, const QString& label, const char* name,
+                 const std::optional<std::string>& text) {
+  QAction* entry = menu.addAction(label);
+  entry->setObjectName(QLatin1String(name));
+  entry->setEnabled(text.has_value());
+  if (text) QObject::connect(entry, &QAction::triggered, entry, [t = *text] { ToClipboard(t); });
+  return entry;
 }
 
 }  // namespace
@@ -120,7 +145,19 @@ NumberFormsUi::NumberFormsUi(QLineEdit& textDec, QLineEdit& textHex, QPushButton
 
 void NumberFormsUi::PasteNumber(QLineEdit& box) {
   const NumberBase base = &box == &TextHex ? NumberBase::Hex : NumberBase::Dec;
-  const PastedNumber number = ReadClipboard(base);
+  Put(box, ReadClipboard([base](std::string_view text) {
+        return ParsePastedNumber(text, base, DecimalPoint());
+      }));
+}
+
+void NumberFormsUi::PasteSigned(unsigned bits) {
+  Put(TextDec, ReadClipboard([bits](std::string_view text) {
+        return ReadSignedDecimal(text, bits, DecimalPoint());
+      }));
+}
+
+void NumberFormsUi::Put(QLineEdit& box, const PastedNumber& number) {
+  const NumberBase base = &box == &TextHex ? NumberBase::Hex : NumberBase::Dec;
   if (!number.Accepted()) {
     QMessageBox refusal(QMessageBox::Warning, QString::fromUtf8(version::kTitle),
                         QString::fromStdString(number.Refusal), QMessageBox::Ok, box.window());
@@ -141,6 +178,11 @@ void NumberFormsUi::PasteNumber(QLineEdit& box) {
     CleanDec(digits);
   box.selectAll();
   box.insert(QString::fromStdString(digits));
+  // The box's undo joins a typed key to the edit before it unless the cursor has moved
+  // between them: a step back and forth ends the paste's edit, so Ctrl+Z takes back a key
+  // typed next without the paste. An empty box has nowhere to step.
+  box.cursorBackward(false);
+  box.cursorForward(false);
 }
 
 void NumberFormsUi::ShowBoxMenu(QLineEdit& box, const QPoint& pos) {
@@ -163,6 +205,24 @@ void NumberFormsUi::ShowBoxMenu(QLineEdit& box, const QPoint& pos) {
   } else {
     menu->addSeparator();
     menu->addAction(pasteNumber);
+  }
+  if (&box == &TextDec) {
+    // A negative number is read only at a width the user names. 256 bits are not offered:
+    // the unsigned form of every negative one has 77 or 78 digits, more than a box holds.
+    auto* signedMenu = new QMenu(QStringLiteral("Paste &Signed Number"), menu);
+    signedMenu->setObjectName(QStringLiteral("PasteSigned"));
+    for (unsigned bits : kSignedBits) {
+      if (bits > 128) break;
+      const QString range = bits <= 64 ? QString::fromStdString(SignedRange(bits))
+                                       : QStringLiteral("-2^%1 to 2^%1 - 1").arg(bits - 1);
+      QAction* entry = signedMenu->addAction(QStringLiteral("%1-bit: %2").arg(bits).arg(range));
+      entry->setObjectName(QStringLiteral("PasteSigned%1").arg(bits));
+      connect(entry, &QAction::triggered, this, [this, bits] { PasteSigned(bits); });
+    }
+    if (before)
+      menu->insertMenu(before, signedMenu);
+    else
+      menu->addMenu(signedMenu);
   }
   menu->popup(box.mapToGlobal(pos));
 }
@@ -192,8 +252,41 @@ void NumberFormsUi::ShowCopyMenu(QPushButton& button, const QPoint& pos) {
     for (const auto& [name, form] : hexForms)
       connect(menu->addAction(QString::fromLatin1(name)), &QAction::triggered, this,
               [this, form] { ToClipboard(form(Text(TextHex))); });
+    menu->addSeparator();
+    AddMachineForms(*menu);
   }
   menu->popup(button.mapToGlobal(pos));
+}
+
+void NumberFormsUi::AddMachineForms(QMenu& menu) {
+  // Worked out as the menu opens: each entry shows what it copies, or its width.
+  const std::string hex = Text(TextHex);
+  QMenu* words = menu.addMenu(QStringLiteral("Copy as &Word"));
+  words->setObjectName(QStringLiteral("CopyWord"));
+  for (std::size_t digits : kWordDigits) {
+    const QString label = QStringLiteral("%1-bit word, %2 digits").arg(digits * 4).arg(digits);
+    const std::string name = "CopyWord" + std::to_string(digits * 4);
+    AddCopy(*words, label, name.c_str(), CopyWord(hex, digits));
+  }
+  QMenu* signedValues = menu.addMenu(QStringLiteral("Copy &Signed"));
+  signedValues->setObjectName(QStringLiteral("CopySigned"));
+  for (unsigned bits : kSignedBits) {
+    const std::optional<std::string> value = CopySigned(hex, bits);
+    const QString label = QStringLiteral("%1-bit: %2")
+                              .arg(bits)
+                              .arg(value ? Preview(*value) : QStringLiteral("the number is wider"));
+    const std::string name = "CopySigned" + std::to_string(bits);
+    AddCopy(*signedValues, label, name.c_str(), value);
+  }
+  QMenu* bytes = menu.addMenu(QStringLiteral("Copy as &Bytes"));
+  bytes->setObjectName(QStringLiteral("CopyBytes"));
+  const std::string reversed = CopyBytesReversed(hex);
+  const std::string cArray = CopyCArray(hex);
+  const std::string python = CopyPythonBytes(hex);
+  AddCopy(*bytes, QStringLiteral("Reversed (little-endian): ") + Preview(reversed),
+          "CopyBytesReversed", reversed);
+  AddCopy(*bytes, QStringLiteral("C array: ") + Preview(cArray), "CopyCArray", cArray);
+  AddCopy(*bytes, QStringLiteral("Python bytes: ") + Preview(python), "CopyPythonBytes", python);
 }
 
 QString NumberFormsUi::SizeOf(const QLineEdit& box) const {

@@ -11,6 +11,7 @@
 #include "number_forms/number_forms.h"
 
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace zelvar {
@@ -26,7 +27,9 @@ PastedNumber ReadPastedText(const QString& text, NumberBase base);
 // NumberFormsUi: the number forms on the converter window's controls, added beside what
 // the window itself does. Each box gets "Paste Number" in its context menu and under
 // Ctrl+Shift+V, and a tooltip with its number's size, worked out only when it is shown;
-// each copy button gets a context menu with the plain copy and the other copy formats.
+// each copy button gets a context menu with the plain copy and the other copy formats,
+// the HEX one also submenus of words, signed values and bytes. The decimal box's menu also
+// has "Paste Signed Number", which reads a negative number at a width the user picks.
 // The size is also in each box's accessible description, kept up to date at every change,
 // and Shift+F1 in a box shows its tooltip at the box, for the keyboard. Shift+F10 opens the
 // context menu of a box or copy button, as the Menu key does.
@@ -40,9 +43,9 @@ class NumberFormsUi : public QObject {
                 QPushButton& command2, QObject* parent);
 
   // Reads the clipboard's text as a number for box. Accepted, its digits replace the
-  // box's whole text as one edit, which the box can undo, with the focus in the box as for
-  // any paste; refused, a warning box says what was not understood and the box is left as
-  // it was.
+  // box's whole text as one edit, which the box can undo apart from a key typed next (but
+  // for a box left empty), with the focus in the box as for any paste; refused, a warning
+  // box says what was not understood and the box is left as it was.
   void PasteNumber(QLineEdit& box);
 
  protected:
@@ -51,6 +54,12 @@ class NumberFormsUi : public QObject {
  private:
   void ShowBoxMenu(QLineEdit& box, const QPoint& pos);
   void ShowCopyMenu(QPushButton& button, const QPoint& pos);
+  // The HEX copy menu's submenus of the forms a machine holds a number in.
+  void AddMachineForms(QMenu& menu);
+  // Reads the clipboard as a signed decimal of `bits` bits into the decimal box.
+  void PasteSigned(unsigned bits);
+  // An accepted number into box as one edit, or the refusal's warning box.
+  void Put(QLineEdit& box, const PastedNumber& number);
   // The size of the number in box, as its tooltip gives it.
   QString SizeOf(const QLineEdit& box) const;
   // Puts the boxes' sizes in front of their fixed accessible descriptions.

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cwchar>
 #include <locale>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/engine.h"
+#include "number_forms/machine_forms.h"
 
 namespace zelvar {
 
@@ -98,17 +100,19 @@ std::size_t PrefixLength(std::u32string_view s) {
   return !s.empty() && s[0] == U'#' ? 1 : 0;
 }
 
+std::string CodePoint(char32_t c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+  return buf;
+}
+
 // A character as the user can recognise it in a message: quoted when it can be seen,
 // by its code point when it cannot.
 std::string Shown(char32_t c) {
   const bool invisible = c < 0x21 || (c >= 0x7F && c <= 0xA0) || IsBlank(c) ||
                          (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
                          (c >= 0x2060 && c <= 0x2064);
-  if (invisible) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
-    return buf;
-  }
+  if (invisible) return CodePoint(c);
   // Built by appending: GCC 12 at -O3 misreads "\"" + std::string as an overlapping copy.
   std::string quoted = "\"";
   quoted += Encode(std::u32string_view(&c, 1));
@@ -184,7 +188,8 @@ bool HoldsSeveralNumbers(std::u32string_view body, NumberBase base) {
 
 // Commas or dots must split the digits into groups of three, the first group of one to
 // three digits; anything else is a fraction or a grouping the program does not guess at.
-// A single mark that is the user's decimal point has two readings, and neither is taken.
+// A single mark that is the user's decimal point has two readings, and neither is taken;
+// where the decimal point is neither mark, a single one of either is refused alike.
 std::string CheckGroupMarks(std::u32string_view body, char32_t decimalPoint) {
   std::size_t commas = 0, dots = 0, others = 0;
   for (char32_t c : body) {
@@ -221,6 +226,11 @@ std::string CheckGroupMarks(std::u32string_view body, char32_t decimalPoint) {
     return "The mark " + Shown(decimalPoint) +
            " could make a fraction, as it is the decimal point here: one group of three after "
            "it is not read as thousands.";
+  // Neither mark is the decimal point here, so the text's own is not known: either may be.
+  if (commas + dots == 1 && decimalPoint != U'.' && decimalPoint != U',')
+    return "The mark " + Shown(body[lastMark]) +
+           " could make a fraction where the number was written, as the decimal point here is " +
+           Shown(decimalPoint) + ": one group of three after it is not read as thousands.";
   return {};
 }
 
@@ -343,11 +353,181 @@ PastedNumber ReadJoinedHex(std::u32string_view s) {
       "digits.");
 }
 
+// Characters that show as nothing, or nearly so, and ride along with copied text: named
+// in a refusal, as the user cannot see what is wrong.
+const char* InvisibleName(char32_t c) {
+  switch (c) {
+    case U'\u00AD':
+      return "soft hyphen";
+    case U'\u034F':
+      return "combining grapheme joiner";
+    case U'\u061C':
+      return "Arabic letter mark";
+    case U'\u180E':
+      return "Mongolian vowel separator";
+    case U'\u200B':
+      return "zero width space";
+    case U'\u200C':
+      return "zero width non-joiner";
+    case U'\u200D':
+      return "zero width joiner";
+    case U'\u200E':
+      return "left-to-right mark";
+    case U'\u200F':
+      return "right-to-left mark";
+    case U'\u202A':
+      return "left-to-right embedding";
+    case U'\u202B':
+      return "right-to-left embedding";
+    case U'\u202C':
+      return "pop directional formatting";
+    case U'\u202D':
+      return "left-to-right override";
+    case U'\u202E':
+      return "right-to-left override";
+    case U'\u2060':
+      return "word joiner";
+    case U'\u2061':
+      return "function application";
+    case U'\u2062':
+      return "invisible times";
+    case U'\u2063':
+      return "invisible separator";
+    case U'\u2064':
+      return "invisible plus";
+    case U'\u2066':
+      return "left-to-right isolate";
+    case U'\u2067':
+      return "right-to-left isolate";
+    case U'\u2068':
+      return "first strong isolate";
+    case U'\u2069':
+      return "pop directional isolate";
+    case U'\uFEFF':
+      return "zero width no-break space";
+    default:
+      return nullptr;
+  }
+}
+
+bool IsDecimalDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// Scientific notation as spreadsheets and calculators write it: "1.23457E+19", "6.02e23",
+// "1e10". Its digits may have been rounded away, so no form of it is read. Hexadecimal
+// digits can spell it too ("1E10", and "1E-20" as two bytes): on that side only a point
+// or a sign other than "-" tells it apart.
+bool IsScientific(std::u32string_view s, NumberBase base) {
+  std::size_t i = 0, mantissa = 0;
+  while (i < s.size() && IsDecimalDigit(s[i])) ++i, ++mantissa;
+  bool told = i < s.size() && IsGroupMark(s[i]);
+  if (told)
+    for (++i; i < s.size() && IsDecimalDigit(s[i]); ++i) ++mantissa;
+  if (mantissa == 0 || i == s.size() || (s[i] != U'e' && s[i] != U'E')) return false;
+  ++i;
+  if (i < s.size() && IsSign(s[i])) {
+    told = told || s[i] != U'-';
+    ++i;
+  }
+  if (i == s.size()) return false;
+  for (; i < s.size(); ++i)
+    if (!IsDecimalDigit(s[i])) return false;
+  return base == NumberBase::Dec || told;
+}
+
+// "0b" right before binary digits: a binary literal in code, whose other reading as the
+// hexadecimal 0B... would be another number. A BigInt's "n" may end it.
+bool IsBinaryLiteral(std::u32string_view s) {
+  if (s.size() < 3 || s[0] != U'0' || (s[1] != U'b' && s[1] != U'B') ||
+      (s[2] != U'0' && s[2] != U'1'))
+    return false;
+  if (s.back() == U'n') s.remove_suffix(1);
+  return std::all_of(s.begin() + 2, s.end(), [](char32_t c) {
+    return c == U'0' || c == U'1' || IsSeparator(c, NumberBase::Hex) || IsBlank(c);
+  });
+}
+
+// A MAC address as network equipment prints it: three groups of four digits joined by
+// dots ("0011.2233.4455"), read as its six bytes.
+bool IsDottedMac(std::u32string_view s) {
+  if (s.size() != 14) return false;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (i % 5 == 4 ? s[i] != U'.' : !IsDigit(s[i], NumberBase::Hex)) return false;
+  return true;
+}
+
+// A BigInt literal's body: digits and underscores ending in a digit, then "n" ("123n",
+// "0xffn" after its mark). The "n" is no digit of the number.
+bool EndsInBigIntN(std::u32string_view body, NumberBase base) {
+  if (body.size() < 2 || body.back() != U'n' || !IsDigit(body.front(), base)) return false;
+  for (std::size_t i = 1; i + 1 < body.size(); ++i)
+    if (!IsDigit(body[i], base) && (body[i] != U'_' || !IsDigit(body[i + 1], base))) return false;
+  return true;
+}
+
+// Decimal digits that separators split into groups of three after a first one of one to
+// three ("1 234 567"): how decimal numbers are written, not hexadecimal ones.
+bool GroupedAsDecimal(std::u32string_view body) {
+  std::size_t group = 0, groups = 1;
+  for (char32_t c : body) {
+    if (IsDecimalDigit(c)) {
+      ++group;
+      continue;
+    }
+    if (!IsSeparator(c, NumberBase::Hex)) return false;
+    if (groups == 1 ? group == 0 || group > 3 : group != 3) return false;
+    ++groups;
+    group = 0;
+  }
+  return groups > 1 && group == 3;
+}
+
+// The refusal of decimal digits pasted into the HEX box: sent to the DEC box, or too long
+// for either box.
+PastedNumber RefuseAsDecimal(std::u32string_view body, const std::string& why) {
+  std::string digits;
+  for (char32_t c : body)
+    if (IsDecimalDigit(c)) digits.push_back(static_cast<char>(c));
+  PastedNumber asDecimal = WithinLimit(std::move(digits), NumberBase::Dec);
+  return asDecimal.Accepted() ? Refuse(why + ": paste it into the DEC box.") : asDecimal;
+}
+
+// The forms read or refused as a whole before the digits and separators are looked at:
+// invisible characters, scientific notation, binary literals and the dotted MAC address.
+std::optional<PastedNumber> ReadWholeForms(std::u32string_view s, NumberBase base) {
+  for (char32_t c : s)
+    if (const char* name = InvisibleName(c))
+      return Refuse("The invisible character " + CodePoint(c) + " (" + name +
+                    ") is not part of a " + BaseName(base) + " number.");
+  if (IsScientific(s, base))
+    return Refuse(
+        "The number is written in scientific notation, which may be rounded to its first "
+        "digits: copy it with all its digits.");
+  if (IsBinaryLiteral(s)) {
+    const std::string mark = Encode(s.substr(0, 2));
+    return Refuse("\"" + mark + "\" marks a binary number, which is not read here" +
+                  (base == NumberBase::Hex ? "; if the digits are hexadecimal, write \"0x\" in "
+                                             "front of them."
+                                           : ": only decimal and hexadecimal numbers can be "
+                                             "pasted."));
+  }
+  if (base == NumberBase::Hex && IsDottedMac(s)) {
+    std::string digits;
+    for (char32_t c : s)
+      if (c != U'.') digits.push_back(static_cast<char>(c));
+    return WithinLimit(std::move(digits), base);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 PastedNumber RefuseLongText() {
   return Refuse("The text is too long to be a number: a box takes at most " +
                 std::to_string(kLongestNumber) + " digits.");
+}
+
+PastedNumber RefuseNoText() {
+  return Refuse("There is no number to paste: the clipboard holds no text.");
 }
 
 PastedNumber ParsePastedNumber(std::string_view text, NumberBase base, char32_t decimalPoint) {
@@ -358,9 +538,12 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base, char32_t 
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   if (s.empty()) return Refuse("There is no number to paste: the text is empty.");
+  if (std::optional<PastedNumber> bytes = ReadByteArray(s, base))
+    return bytes->Accepted() ? WithinLimit(std::move(bytes->Digits), base) : std::move(*bytes);
   if (IsSign(s.front()))
     return Refuse("The sign " + Shown(s.front()) +
                   " is not understood: only whole numbers without a sign can be pasted.");
+  if (auto whole = ReadWholeForms(s, base)) return std::move(*whole);
 
   if (base == NumberBase::Hex && PrefixLength(s) == 0 &&
       (s.front() == U'{' || s.find_first_of(U":-") != std::u32string_view::npos))
@@ -377,6 +560,13 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base, char32_t 
              IsDigit(s[s.size() - 2], base)) {
     body.remove_suffix(1);
   }
+  const bool marked = body.size() != s.size();
+  if (base == NumberBase::Hex && !marked && EndsInBigIntN(body, NumberBase::Dec))
+    return RefuseAsDecimal(
+        body, "A BigInt's \"n\" ends the number, and without \"0x\" its digits are decimal");
+  if ((base == NumberBase::Dec || (PrefixLength(s) == 2 && s[0] == U'0')) &&
+      EndsInBigIntN(body, base))
+    body.remove_suffix(1);
 
   if (HoldsSeveralNumbers(body, base))
     return Refuse("The text holds more than one number: copy just the one to convert.");
@@ -401,6 +591,9 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base, char32_t 
       return Refuse("The separator " + SeparatorName(c) +
                     " does not stand alone between two digits.");
   }
+
+  if (base == NumberBase::Hex && !marked && GroupedAsDecimal(body))
+    return RefuseAsDecimal(body, "The digits are grouped by three, as decimal numbers are written");
 
   std::string why =
       base == NumberBase::Hex ? CheckHexBlanks(body) : CheckGroupMarks(body, decimalPoint);

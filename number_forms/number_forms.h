@@ -36,20 +36,29 @@ struct PastedNumber {
 //   "1.000.000", "1 000 000" and "1'000" are read, "1,5", "1,000.5", "12,34,567", "10 20"
 //   and "1'5" are not. A single comma or dot that is decimalPoint (the user's, "." or
 //   ",") could make a fraction and is refused: "3.141" where it is ".", "1,000" where it
-//   is ",". Underscores group freely ("1_0000"), but by three in a number that blanks
-//   or apostrophes group ("1 000_000"; not "1_0 000");
+//   is ",", both where it is neither (U+066B in Arabic and Persian). Underscores group
+//   freely ("1_0000"), but by three in a number that blanks or apostrophes group
+//   ("1 000_000"; not "1_0 000");
+// - a BigInt literal's "n": "123n" on the decimal side, "0xffn" on the hexadecimal side
+//   (there "123n", without "0x", is refused as decimal);
 // - on the hexadecimal side blanks split the digits into groups of one width (two or
-//   more) after a first one no wider: "DE AD BE EF", "1 FFFF"; not "0x1 2";
+//   more) after a first one no wider: "DE AD BE EF", "1 FFFF"; not "0x1 2". Without a
+//   mark, decimal digits grouped by three ("1 234 567") are refused as a decimal number;
+// - on the hexadecimal side a MAC address of three groups of four digits joined by dots
+//   ("0011.2233.4455");
 // - on the hexadecimal side, without a mark, groups joined by ":" or "-": bytes of two
 //   digits ("de:ad:be:ef", "00-1A-2B-3C-4D-5E"), a GUID of 8-4-4-4-12 digits with or
 //   without braces, an IPv6 address of eight groups of one to four digits, each group
 //   read as four digits. Its short form with "::" is refused, as are eight groups of two
 //   digits joined by ":", which are eight bytes or an IPv6 address, two other numbers.
+// - on the hexadecimal side a byte array as C or Python writes it (ReadByteArray in
+//   number_forms/machine_forms.h), read big-endian; the decimal side refuses one.
 // Leading zeros are dropped (zero gives "0"), then a number of more than kLongestNumber
 // significant digits is refused with its count: a box takes no more, and a cut would
 // make another number. The case of letters is kept: the box's own handler cleans it.
-// Anything else (no digit at all, a sign, a fraction, two numbers, a letter or another
-// character outside the base, the other base's mark, groups of other widths, a text
+// Anything else (no digit at all, a sign, a fraction, scientific notation, two numbers, a
+// letter or another character outside the base, an invisible one named as such, the other
+// base's mark, a binary literal "0b1010" on either side, groups of other widths, a text
 // longer than kLongestPastedText) is refused with a sentence that names what was not
 // understood.
 PastedNumber ParsePastedNumber(std::string_view text, NumberBase base,
@@ -64,6 +73,9 @@ inline constexpr std::size_t kLongestPastedText = 64 * 1024;
 // RefuseLongText: the refusal of a text longer than kLongestPastedText, for a caller that
 // measures the text before it converts it to UTF-8.
 PastedNumber RefuseLongText();
+
+// RefuseNoText: the refusal of a clipboard that holds no text at all (an image only).
+PastedNumber RefuseNoText();
 
 // CopyWith0x: hex as a literal for code, "0x" + hex. The empty box means zero: "0x0".
 std::string CopyWith0x(const std::string& hex);

@@ -4,8 +4,10 @@
 // folder, not part of what the windows call.
 
 #include <QMargins>
+#include <QtGlobal>
 #include <functional>
 
+class QByteArray;
 class QWidget;
 
 namespace zelvar::platform {
@@ -24,5 +26,11 @@ void WatchFrameMargins(QWidget& window, std::function<void(const QMargins&)> kno
 // is gone.
 void KeepOutOfTaskBar(QWidget& window, QWidget& owner);
 void ShowInTaskBar(QWidget& window);
+
+// The platform's parts of OfferAlwaysOnTop and AlwaysOnTopCommand: where the window manager's
+// own menu has no such entry, the entry and its command.
+void OfferAlwaysOnTop(QWidget& window);
+bool AlwaysOnTopCommand(QWidget& window, const QByteArray& eventType, void* message,
+                        qintptr* result);
 
 }  // namespace zelvar::platform

@@ -92,6 +92,13 @@ void FitOnScreen(QWidget& window) {
   if (!shift.isNull()) window.setGeometry(window.geometry().translated(shift));
 }
 
+void OfferAlwaysOnTop(QWidget& window) { platform::OfferAlwaysOnTop(window); }
+
+bool AlwaysOnTopCommand(QWidget& window, const QByteArray& eventType, void* message,
+                        qintptr* result) {
+  return platform::AlwaysOnTopCommand(window, eventType, message, result);
+}
+
 void BringToFront(QWidget& window) {
   window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   window.show();

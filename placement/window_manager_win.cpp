@@ -41,10 +41,6 @@ void ShowInTaskBar(QWidget& window) {
   }
 }
 
-}  // namespace zelvar::platform
-
-namespace zelvar {
-
 namespace {
 
 // The command of "Always on Top": below the system's own commands (0xF000 and up), with
@@ -83,4 +79,4 @@ bool AlwaysOnTopCommand(QWidget& window, const QByteArray& eventType, void* mess
   return true;
 }
 
-}  // namespace zelvar
+}  // namespace zelvar::platform

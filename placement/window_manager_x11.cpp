@@ -196,13 +196,9 @@ void ShowInTaskBar(QWidget& window) {
   xcb_flush(c);
 }
 
-}  // namespace zelvar::platform
-
-namespace zelvar {
-
 // The window manager's own window menu has "Always on Top" (or "Keep Above") already.
 void OfferAlwaysOnTop(QWidget&) {}
 
 bool AlwaysOnTopCommand(QWidget&, const QByteArray&, void*, qintptr*) { return false; }
 
-}  // namespace zelvar
+}  // namespace zelvar::platform

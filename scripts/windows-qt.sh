@@ -2,6 +2,10 @@
 # windows_qt: sets WINDOWS_QT to a static Qt base for x86_64-w64-mingw32, building it
 # first when the cache lacks it, and WINDOWS_QT_HOST_CMAKE to the CMake folder of the
 # host's Qt, whose moc, rcc and uic a build with it runs.
+# windows_configure SOURCE_DIR BUILD_DIR [CMAKE_OPTION...]: configures a cross build with
+# that Qt and Zelvar's toolchain (Zelvar's, or the bench's bare window).
+# ZELVAR_QT_SOURCE, a folder with the .dsc and tarballs of Debian's qt6-base (as published
+# beside the zip), is taken in place of Debian's archive.
 #
 # The Qt is Debian's own source package of the same version as qt6-base-dev, so that
 # the host moc, rcc and uic match it. It is cached outside the checkout under a key of
@@ -62,7 +66,17 @@ _windows_qt_flags=(
 )
 # Compiler flags beside the configure flags; @WORK@ is the build tree, mapped to neutral
 # names so that no path of this machine ends up in the messages Qt carries (__FILE__).
-_windows_qt_cflags='-ffunction-sections -fdata-sections -ffile-prefix-map=@WORK@/src=qtbase -ffile-prefix-map=@WORK@/build=qtbase-build'
+# Q_DECL_EXPORT_OVERRIDABLE empty: Qt marks qt_startup_hook for export from its DLL, and
+# from a static Qt the export would end up in zelvar.exe, which exports nothing (the
+# linker has no switch against an export that an object asks for).
+_windows_qt_cflags='-ffunction-sections -fdata-sections -DQ_DECL_EXPORT_OVERRIDABLE= -ffile-prefix-map=@WORK@/src=qtbase -ffile-prefix-map=@WORK@/build=qtbase-build'
+
+# The compiler flags for the build tree $1. They reach the compilers through a shell: the
+# path is quoted for it, so that a blank or a quote in it leaves each option one word.
+_windows_qt_compile_flags() {
+  local quoted="'${1//\'/\'\\\'\'}'"
+  echo "${_windows_qt_cflags//@WORK@/$quoted}"
+}
 
 # Three mends to Qt 6.4 for the features left out: the removed-API file of Qt Widgets
 # defines QToolBar's old members whether or not toolbars are built, the common style's
@@ -180,20 +194,33 @@ windows_qt() {
   mkdir -p "$work"
   echo "Building Qt $version for Windows in $work (log: $work/build.log)"
 
-  # A private apt set-up: its own sources, lists and caches; the system's stays as it is.
-  local apt="$work/apt"
-  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
-  _windows_qt_deb_src "$apt/sources.list"
-  local apt_opts=(-o "Dir::Etc::sourcelist=$apt/sources.list" -o "Dir::Etc::sourceparts=-"
-    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
-  apt-get "${apt_opts[@]}" -qq update
-  (cd "$work" && apt-get "${apt_opts[@]}" -qq source --download-only "qt6-base=$dev_version")
-  # apt checked the files against the signed index; the upload signature is not needed.
-  (cd "$work" && dpkg-source -x ./*.dsc src) >"$work/unpack.log" 2>&1
+  mkdir "$work/source"
+  if [ -n "${ZELVAR_QT_SOURCE:-}" ]; then
+    local dsc="$ZELVAR_QT_SOURCE/qt6-base_${dev_version#*:}.dsc" f
+    [ -f "$dsc" ] || { echo "No $dsc" >&2; return 1; }
+    # The .dsc and the files it lists; dpkg-source checks their checksums against it.
+    for f in "$dsc" $(awk '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 }
+                          on { print $3 }' "$dsc"); do
+      cp "$ZELVAR_QT_SOURCE/$(basename "$f")" "$work/source/"
+    done
+  else
+    # A private apt set-up: its own sources, lists and caches; the system's stays as it is.
+    local apt="$work/apt"
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
+    _windows_qt_deb_src "$apt/sources.list"
+    local apt_opts=(-o "Dir::Etc::sourcelist=$apt/sources.list" -o "Dir::Etc::sourceparts=-"
+      -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
+    apt-get "${apt_opts[@]}" -qq update
+    (cd "$work/source" && apt-get "${apt_opts[@]}" -qq source --download-only "qt6-base=$dev_version")
+  fi
+  # apt checked the files against the signed index (ZELVAR_QT_SOURCE's are the builder's
+  # to check, by their .sha256); the upload signature is not needed.
+  (cd "$work" && dpkg-source -x source/*.dsc src) >"$work/unpack.log" 2>&1
   _windows_qt_patch "$work/src"
 
   cp "$_windows_qt_toolchain_file" "$work/toolchain.cmake"
-  local jobs=${ZELVAR_JOBS:-$(nproc)} cflags=${_windows_qt_cflags//@WORK@/$work}
+  local jobs=${ZELVAR_JOBS:-$(nproc)} cflags
+  cflags=$(_windows_qt_compile_flags "$work")
   if ! {
     cmake -G Ninja -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$WINDOWS_QT_HOST_CMAKE" \
@@ -212,8 +239,20 @@ windows_qt() {
   fi
   rm -rf "$WINDOWS_QT"
   mv "$work/stage$WINDOWS_QT" "$WINDOWS_QT"
+  # Debian's source package as it was fetched (.dsc and tarballs), for the release beside
+  # the zip: Debian's archive keeps a version only until the next one.
+  mv "$work/source" "$WINDOWS_QT/source"
   echo "$dev_version" >"$WINDOWS_QT/.complete"
   rm -rf "$work"
   flock -u "$_windows_qt_lock"
   echo "Qt $version for Windows built in $((SECONDS - start)) s: $WINDOWS_QT"
+}
+
+windows_configure() {
+  local source=$1 build=$2
+  shift 2
+  cmake -G Ninja -S "$source" -B "$build" \
+    -DCMAKE_TOOLCHAIN_FILE="$_windows_qt_scripts/../cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_PREFIX_PATH="$WINDOWS_QT" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$WINDOWS_QT_HOST_CMAKE" "$@"
 }

@@ -1,6 +1,6 @@
 // The Windows side of the launcher: the test for an ordinary file, and the start of a
 // program file through CreateProcessW with the path as the program.
-#include "sysinfo/program_start_win.h"
+#include "sysinfo/program_start.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -60,10 +60,15 @@ bool OrdinaryFileExists(const std::string& path) {
   return IsFileWithout(Wide(path), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
 }
 
-bool StartProgramFile(const std::string& path) {
+bool IsProgramFile(const std::string& path) {
   if (HasZero(path)) return false;
   const std::wstring program = Wide(path);
-  if (!IsFullPath(program) || !IsExeName(program) || !IsFileWithout(program, 0)) return false;
+  return IsFullPath(program) && IsExeName(program) && IsFileWithout(program, 0);
+}
+
+bool StartProgramFile(const std::string& path) {
+  if (!IsProgramFile(path)) return false;
+  const std::wstring program = Wide(path);
   std::wstring commandLine = L"\"" + program + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

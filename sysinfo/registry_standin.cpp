@@ -1,14 +1,12 @@
 // The registry of systems without one: the System Information program found on the PATH.
 #include "sysinfo/registry_standin.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "sysinfo/msinfo_keys.h"
+#include "sysinfo/program_start.h"
 
 namespace zelvar {
 
@@ -28,12 +26,6 @@ bool SameName(std::string_view a, std::string_view b) {
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
-}
-
-bool IsExecutableFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-         ::access(path.c_str(), X_OK) == 0;
 }
 
 }  // namespace
@@ -85,11 +77,11 @@ std::string StandInRegistry::FindSysInfoProgram() const {
       if (end == std::string::npos) end = searchPath.size();
       std::string dir = searchPath.substr(start, end - start);
       start = end + 1;
-      // Relative entries would make the result depend on the working folder.
-      if (dir.empty() || dir.front() != '/') continue;
+      // An empty entry is the working folder; relative entries are no program files.
+      if (dir.empty()) continue;
       if (dir.back() != '/') dir += '/';
       const std::string candidate = dir + program;
-      if (IsExecutableFile(candidate)) return candidate;
+      if (IsProgramFile(candidate)) return candidate;
     }
   }
   return {};

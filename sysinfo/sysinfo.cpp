@@ -3,9 +3,11 @@
 #include "sysinfo/sysinfo.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
+#include <cstdio>
+#include <system_error>
 
-#include "engine/engine.h"
 #include "sysinfo/registry_key.h"
 #include "version/version.h"
 
@@ -15,17 +17,26 @@ namespace {
 
 constexpr std::uint32_t kBufferSize = 1024;
 
+// The bytes of a number stored least significant byte first, as hexadecimal digits most
+// significant first, two a byte.
+std::string HexDigits(const std::string& bytes) {
+  std::string digits;
+  for (auto it = bytes.rbegin(); it != bytes.rend(); ++it) {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02X",
+                  static_cast<unsigned>(static_cast<unsigned char>(*it)));
+    digits += pair;
+  }
+  return digits;
+}
+
 // "&h" and hexadecimal digits, formatted as the number they stand for: its unsigned
 // decimal text. Digits beyond 64 bits make no number, and the text stays as it is.
 std::string FormatHexNumber(const std::string& digits) {
   std::uint64_t value = 0;
-  std::size_t significant = 0;
-  for (char c : digits) {
-    const auto nibble = static_cast<unsigned>(HexDigitValue(c));
-    if (significant > 0 || nibble != 0) ++significant;
-    if (significant > 16) return "&h" + digits;
-    value = value * 16 + nibble;
-  }
+  const char* end = digits.data() + digits.size();
+  const auto read = std::from_chars(digits.data(), end, value, 16);
+  if (read.ec != std::errc() || read.ptr != end) return "&h" + digits;
   return std::to_string(value);
 }
 
@@ -96,15 +107,7 @@ bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& K
     }
     KeyVal = text.substr(0, zero);
   } else if (type == kRegDword) {
-    // Stored least significant byte first: reading the bytes backwards gives the digits
-    // most significant first.
-    std::string digits;
-    for (auto it = text.rbegin(); it != text.rend(); ++it) {
-      const auto byte = static_cast<unsigned char>(*it);
-      digits += HexDigitSymbol(byte >> 4);
-      digits += HexDigitSymbol(byte & 0xF);
-    }
-    KeyVal = FormatHexNumber(digits);
+    KeyVal = FormatHexNumber(HexDigits(text));
   }
   return true;
 }

@@ -42,8 +42,8 @@ bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& K
 // "PATH" under ...\Shared Tools\MSINFO; only when that value cannot be read, from "MSINFO"
 // under ...\Shared Tools Location, a folder (not empty) whose "MSINFO32.EXE" must exist as
 // an ordinary file. One pair of quotes around a whole value is dropped. The path is
-// started as a path, by the host, which starts nothing that is not a program file named
-// in full (on Windows, a relative path or any file but an ".exe"). Every failure on the
+// started as a path, by the host, under the rules of StartProgramFile
+// (sysinfo/program_start.h). Every failure on the
 // way (both look-ups failing, the file missing, the start failing, any error raised) ends
 // in one message box, "System Information Is Unavailable At This Time", with the caption
 // "Zelvar".

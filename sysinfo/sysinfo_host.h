@@ -16,14 +16,12 @@ class SysInfoHost {
   // when the user has closed it.
   virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
 
-  // Whether an ordinary file exists at `path` (8-bit text in the system's code page).
+  // Whether an ordinary file exists at `path` (8-bit text in the system's code page), as
+  // OrdinaryFileExists tells (sysinfo/program_start.h).
   virtual bool FileExists(const std::string& path) = 0;
 
-  // Starts the program file at `path` as a normal window, without a shell and without
-  // waiting for it. The path is the program, never a command line, and names it in full
-  // (on Windows a drive or share and an .exe, elsewhere from the root folder): a bare name
-  // is not looked for on PATH, nor a relative path in the current folder; such a path
-  // starts nothing. Returns false when nothing was started.
+  // Starts the program file at `path` under the rules of StartProgramFile: a path that is
+  // no program file named in full starts nothing. Returns false when nothing was started.
   virtual bool StartProgram(const std::string& path) = 0;
 };
 

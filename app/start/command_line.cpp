@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstring>
 
 #include "version/commit.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // Qt's options for the GUI application object, each with whether a value follows: the
 // ones QGuiApplication and QApplication take (as --help-all lists them), and those of the
-// X11 platform. Qt takes them with one dash or two.
+// X11 platform. Qt takes them with one dash or two, and most only as "-name value".
 struct QtOption {
   const char* name;
   bool value;
@@ -105,16 +106,23 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QString name = OptionName(argument);
     const qsizetype equals = name.indexOf(QLatin1Char('='));
     const QtOption* qt = FindQtOption(QStringView(name).left(equals));
-    // A switch alone, or an option with its value after "=".
-    if (qt && qt->value == (equals >= 0)) continue;
+    auto note = [&line](QStringView option, const QString& value) {
+      if (option == QLatin1String("platform")) line.platform = value;
+      if (option == QLatin1String("display")) line.display = value;
+    };
+    // A switch alone.
+    if (qt && !qt->value && equals < 0) continue;
+    if (qt && qt->value && equals >= 0) {
+      line.joinedValues << i;
+      note(QStringView(name).left(equals), name.mid(equals + 1));
+      continue;
+    }
     if (qt && qt->value && i + 1 == arguments.size()) {
       line.missingValues << argument;
       continue;
     }
     if (qt && qt->value) {
-      const QString& value = arguments[++i];
-      if (name == QLatin1String("platform")) line.platform = value;
-      if (name == QLatin1String("display")) line.display = value;
+      note(name, arguments[++i]);
       continue;
     }
     line.unknownOptions << argument;
@@ -131,6 +139,25 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     line.request = CommandLine::Request::Version;
   }
   return line;
+}
+
+std::vector<char*> QtArguments(const CommandLine& line, int argc, char* argv[],
+                               std::vector<QByteArray>& held) {
+  // Reserved: held never grows while its bytes are pointed to.
+  held.reserve(held.size() + std::size_t(line.joinedValues.size()));
+  std::vector<char*> arguments;
+  for (int i = 0; i < argc; ++i) {
+    char* const equals = line.joinedValues.contains(i) ? std::strchr(argv[i], '=') : nullptr;
+    if (!equals) {
+      arguments.push_back(argv[i]);
+      continue;
+    }
+    held.emplace_back(argv[i], equals - argv[i]);
+    arguments.push_back(held.back().data());
+    arguments.push_back(equals + 1);
+  }
+  arguments.push_back(nullptr);
+  return arguments;
 }
 
 int AnswerCommandLine(const CommandLine& line, QCoreApplication& app) {

@@ -4,7 +4,10 @@
 // help, the version and every refusal need no display; Qt's own options for the window
 // (-platform, -style and the like) are left to the GUI application object.
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
+#include <vector>
 
 class QCoreApplication;
 class QCommandLineParser;
@@ -27,12 +30,22 @@ struct CommandLine {
   // what could not be opened when the window cannot start.
   QString platform;
   QString display;
+  // Where Qt's options are given with their values as "-name=value" (their places in the
+  // arguments), which Qt would not read as the options: QtArguments splits them.
+  QList<qsizetype> joinedValues;
 };
 
 // Reads the arguments (the program's name first). An argument that is neither one of
 // Zelvar's options nor one of Qt's window options, with its value, is refused, whatever
 // else the line holds.
 CommandLine ReadCommandLine(const QStringList& arguments);
+
+// The arguments for the GUI application object: argv as given, except that each of
+// `line`'s joined values is split at its first "=" ("-platform=xcb" into "-platform" and
+// "xcb"), since Qt reads its options only with the value after a blank. The option names
+// split off are kept in `held`. Ends in a null pointer, which argc does not count.
+std::vector<char*> QtArguments(const CommandLine& line, int argc, char* argv[],
+                               std::vector<QByteArray>& held);
 
 // Answers a request other than the window, through `app`: prints the help, the version or
 // the refusal ("Unknown option ...", "Missing value after ..." and "Unknown argument ...")

@@ -15,6 +15,13 @@ struct CommandLine;
 // or the environment asked for.
 QString CannotOpenDisplay(const CommandLine& line);
 
+// The platform that `line` or the environment (QT_QPA_PLATFORM) asks for, when Qt has
+// none of that name: the text of CannotOpenDisplay with Qt's list of the platforms it
+// has; empty when Qt has it, or when none is asked for. Asked before the application
+// object only on Windows, where Qt would show a message box of its own for it first, with
+// advice to reinstall; elsewhere Qt's error reaches DisplayFailureReport.
+QString MissingPlatform(const CommandLine& line);
+
 // From its making until Opened(): a fatal error of Qt (which, while the application object
 // is being made, is the platform's failure to start) shows `text` and Qt's list of the
 // platforms it has, then ends the program with status 1 in place of Qt's abort.

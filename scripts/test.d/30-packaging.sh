@@ -195,9 +195,10 @@ fi
 
 echo "-- the same package from the source archive"
 # The source archive of the checkout's files as they are (uncommitted changes count, and
-# name the commit "-dirty"), unpacked at another path, where there is no git, with new
-# times as a fresh copy has them, built the same way: the program names the same commit.
-clone="$stage/elsewhere/zelvar-second-clone"
+# name the commit "-dirty"), unpacked at another path, one with blanks and a letter beyond
+# ASCII, where there is no git, with new times as a fresh copy has them, built the same
+# way: the program names the same commit.
+clone="$stage/else where é/zelvar second"
 mkdir -p "$clone"
 ./scripts/source-archive "$build/release.env" "$stage/archive" >/dev/null
 tar -xmJf "$stage/archive/zelvar-$version-src.tar.xz" -C "$clone" --strip-components=1
@@ -214,6 +215,19 @@ if ! cmp "$deb" "$second"; then
   fail "two builds from different paths give different packages"
 fi
 echo "$(sha256sum "$deb" | cut -d' ' -f1): the same bytes from $PWD and from $clone"
+# A file changed there: without git, the build tells it from the archive's SHA256SUMS and
+# names the commit "-dirty", in --version and in release.env.
+. tests/support/commit.sh
+commit=$(expected_commit .)
+echo >>"$clone/README.md"
+"${no_flags[@]}" cmake "$clone/build" >/dev/null
+"${no_flags[@]}" cmake --build "$clone/build" -j "$(nproc)" >/dev/null
+changed=$(env -u DISPLAY LC_ALL=C.UTF-8 timeout 20 "$clone/build/app/zelvar" --version)
+[ "$changed" = "$title $version ($(short_commit "${commit%-dirty}-dirty"))" ] ||
+  fail "a changed tree from the source archive: --version says '$changed'"
+[ "$(. "$clone/build/release.env" && echo "$COMMIT")" = "${commit%-dirty}-dirty" ] ||
+  fail "a changed tree from the source archive: release.env names $(. "$clone/build/release.env" && echo "$COMMIT")"
+echo "a changed tree from the source archive: $changed"
 
 echo "-- a packager's flags"
 # Debian's flags as dpkg-buildflags exports them for a package build, with fortify level 3,
@@ -256,8 +270,7 @@ fi
 installed=1
 [ -x /usr/bin/zelvar ] || fail "/usr/bin/zelvar is missing after the install"
 # The version and the commit as git gives it here: seven hex digits, "-dirty" with changes.
-commit=$(git rev-parse HEAD | cut -c 1-7)
-[ -z "$(git status --porcelain)" ] || commit+=-dirty
+commit=$(short_commit "$(expected_commit .)")
 installed_version=$(env -u DISPLAY LC_ALL=C.UTF-8 timeout 20 /usr/bin/zelvar --version)
 [ "$installed_version" = "$title $version ($commit)" ] ||
   fail "the installed zelvar --version says '$installed_version', not '$title $version ($commit)'"

@@ -29,7 +29,7 @@
 
 #include "about/about.h"
 #include "about/show_about.h"
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/support/box_closer.h"

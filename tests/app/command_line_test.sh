@@ -9,15 +9,10 @@
 set -uo pipefail
 zelvar=$1 manual=$2 expected_version=$3 source=$4
 # --version names the commit the program was built from, as git tells it here: seven hex
-# digits, "-dirty" when files differ from it; a tree without git names its COMMIT file's.
-if [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$source" && pwd -P)" ]; then
-  commit=$(git -C "$source" rev-parse HEAD | cut -c 1-7)
-  [ -z "$(git -C "$source" status --porcelain)" ] || commit+=-dirty
-elif [ -f "$source/COMMIT" ]; then
-  commit=$(sed 's/^\([0-9a-f]\{7\}\)[0-9a-f]*/\1/;q' "$source/COMMIT")
-else
-  commit=
-fi
+# digits, "-dirty" when files differ from it; a tree without git names its COMMIT file's,
+# "-dirty" when its files differ from its SHA256SUMS.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/commit.sh"
+commit=$(short_commit "$(expected_commit "$source")")
 [ -z "$commit" ] || expected_version+=" ($commit)"
 . "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
@@ -145,8 +140,16 @@ cannot_open() { # expected-message mode argument...
     fail "$mode [$*]: stderr is '$err'"
   grep -q 'Reinstalling' <<<"$err" && fail "$mode [$*]: Qt's abort: $err"
 }
-cannot_open ": Qt's platform \"no-such-platform\" did not start." run -platform no-such-platform
-cannot_open " \"$missing_display\"." run -display "$missing_display"
+# The same with the value after "=", which Qt reads only after a blank: Zelvar hands it on
+# so, with one dash or two.
+for form in "-platform no-such-platform" "-platform=no-such-platform" "--platform=no-such-platform"; do
+  # shellcheck disable=SC2086
+  cannot_open ": Qt's platform \"no-such-platform\" did not start." run $form
+done
+for form in "-display $missing_display" "-display=$missing_display" "--display=$missing_display"; do
+  # shellcheck disable=SC2086
+  cannot_open " \"$missing_display\"." run $form
+done
 cannot_open " \"$missing_display\"." display_gone
 cannot_open "." run
 bad_platform() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform \
@@ -155,6 +158,39 @@ cannot_open ": Qt's platform \"no-such-platform\" did not start." bad_platform
 # Qt's list of the platforms it has stays, for a wrong -platform.
 grep -q '^Available platform plugins are: .*offscreen' <<<"$err" ||
   fail "no list of the platforms: $err"
+
+# A platform given after "=" is the one the window opens on: offscreen, it needs no
+# display, and the window runs until the time-out (124).
+for form in "-platform offscreen" "-platform=offscreen"; do
+  # shellcheck disable=SC2086
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 timeout 2 "$zelvar" $form \
+    >/dev/null 2>&1 && rc=0 || rc=$?
+  check "[$form] with no display: the window opened (124)" 124 "$rc"
+done
+
+# The window's title given after "=", on a private X server: the title of the window there.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  saved_display=${DISPLAY-}
+  . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+  xvfb_start --no-trap
+  title="Zelvar title $$"
+  for form in "-qwindowtitle " "-qwindowtitle=" "--qwindowtitle="; do
+    if [ "${form% }" != "$form" ]; then
+      LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb timeout 30 "$zelvar" "${form% }" "$title" &
+    else
+      LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb timeout 30 "$zelvar" "$form$title" &
+    fi
+    pid=$!
+    found=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    check "[$form$title]: a window of that title" yes "$([ -n "$found" ] && echo yes || echo no)"
+  done
+  xvfb_stop
+  if [ -n "$saved_display" ]; then export DISPLAY=$saved_display; else unset DISPLAY; fi
+else
+  echo "skipped: the window's title on an X server (no Xvfb or xdotool)"
+fi
 
 # The options --help lists and the ones the manual page's OPTIONS section describes.
 listed=$(sed -n '/^Options:$/,/^$/p' <<<"$help" | grep -oE '(^|[ ,])--?[a-z][a-z-]*' |

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/start/toolkit_translations.h"
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 
 namespace {

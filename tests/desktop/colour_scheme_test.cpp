@@ -16,7 +16,7 @@
 
 #include "about/about.h"
 #include "about/show_about.h"
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/ink.h"
 #include "tests/support/modal_watch.h"

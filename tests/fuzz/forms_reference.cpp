@@ -65,15 +65,21 @@ const std::vector<std::string>& BlankSeparators() {
 // What a form asks beyond its pattern.
 enum class Check {
   None,
-  // one comma, or one dot, before a group of three: thousands unless it is the decimal point
+  // one comma, or one dot, before a group of three: thousands only where the other mark is
+  // the decimal point
   LoneComma,
   LoneDot,
   // hexadecimal groups split by blanks: one width of two or more after a first one no wider
   HexBlanks,
+  // the same without a mark of the base, and neither decimal digits in groups of three nor
+  // "0b" before binary digits, which are other numbers
+  BareHex,
   // bytes joined by ":": not eight of them, which would also be an IPv6 address
   ColonBytes,
   // an IPv6 address: not eight groups of two digits; each group stands for four digits
   Ipv6,
+  // a byte array, C's or Python's: each byte stands for two digits
+  Bytes,
 };
 
 struct Form {
@@ -93,6 +99,8 @@ const std::vector<Form>& Forms() {
     const std::string hex =
         hexGroup + "(?:" + AnyOf({U' ', U'\u00A0', U'\u2009', U'\u202F'}) + hexGroup + ")*";
     const std::string firstGroup = "(?:[1-9][0-9]{0,2}|0[1-9][0-9]?|00[1-9])";
+    // the blanks of code between the bytes of an array
+    const std::string code = "[ \\t\\n\\v\\f\\r]*";
     const std::string guid = h + "{8}-" + h + "{4}-" + h + "{4}-" + h + "{4}-" + h + "{12}";
     const std::vector<std::tuple<NumberBase, std::string, Check>> table = {
         {NumberBase::Dec, "(" + freeGroups + ")", Check::None},
@@ -102,12 +110,22 @@ const std::vector<Form>& Forms() {
         {NumberBase::Dec, "(" + firstGroup + "(?:\\.[0-9]{3}){2,})", Check::None},
         {NumberBase::Dec, "(" + firstGroup + "\\.[0-9]{3})", Check::LoneDot},
         {NumberBase::Hex, "(?:0[xX]|&[hH]|#)(" + hex + ")", Check::HexBlanks},
-        {NumberBase::Hex, "(" + hex + ")[hH]?", Check::HexBlanks},
+        {NumberBase::Hex, "(" + hex + ")", Check::BareHex},
+        {NumberBase::Hex, "(" + hex + ")[hH]", Check::HexBlanks},
+        {NumberBase::Hex, "(" + h + "{4}\\." + h + "{4}\\." + h + "{4})", Check::None},
+        {NumberBase::Dec, "([0-9]+(?:_[0-9]+)*)n", Check::None},
+        {NumberBase::Hex, "0[xX](" + h + "+(?:_" + h + "+)*)n", Check::None},
         {NumberBase::Hex, "(" + h + "{2}(?::" + h + "{2})+)", Check::ColonBytes},
         {NumberBase::Hex, "(" + h + "{2}(?:-" + h + "{2})+)", Check::None},
         {NumberBase::Hex, "(" + guid + ")", Check::None},
         {NumberBase::Hex, "\\{(" + guid + ")\\}", Check::None},
         {NumberBase::Hex, "(" + h + "{1,4}(?::" + h + "{1,4}){7})", Check::Ipv6},
+        {NumberBase::Hex,
+         "\\{(" + code + "0[xX]" + h + "{1,2}(?:" + code + "," + code + "0[xX]" + h + "{1,2})*" +
+             code + ",?" + code + ")\\}(?:" + code + ";)?",
+         Check::Bytes},
+        {NumberBase::Hex, "[bB](?:'((?:\\\\x" + h + "{2})+)'|\"((?:\\\\x" + h + "{2})+)\")",
+         Check::Bytes},
     };
     std::vector<Form> built;
     for (const auto& [base, number, check] : table) {
@@ -149,11 +167,19 @@ std::vector<std::size_t> Widths(const std::string& text, const std::vector<std::
 bool Holds(const Form& form, const std::string& digits, char32_t decimalPoint) {
   switch (form.check) {
     case Check::None:
+    case Check::Bytes:
       return true;
     case Check::LoneComma:
-      return decimalPoint != U',';
+      return decimalPoint == U'.';
     case Check::LoneDot:
-      return decimalPoint != U'.';
+      return decimalPoint == U',';
+    case Check::BareHex: {
+      constexpr auto flags = std::regex_constants::ECMAScript | std::regex_constants::__polynomial;
+      static const std::regex decimalThrees("[0-9]{1,3}(?:" + Separator() + "[0-9]{3})+", flags);
+      static const std::regex binary("0[bB][01](?:[01]|" + Separator() + ")*", flags);
+      if (std::regex_match(digits, decimalThrees) || std::regex_match(digits, binary)) return false;
+      [[fallthrough]];
+    }
     case Check::HexBlanks: {
       const std::vector<std::size_t> w = Widths(digits, BlankSeparators());
       if (w.size() == 1) return true;
@@ -179,9 +205,17 @@ std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, NumberBase
     if (form.base != base) continue;
     std::match_results<std::string_view::const_iterator> m;
     if (!std::regex_match(text.begin(), text.end(), m, form.pattern)) continue;
-    const std::string written = m.str(1);
+    const std::string written = m.str(1) + m.str(2);
     if (!Holds(form, written, decimalPoint)) continue;
     std::string digits;
+    if (form.check == Check::Bytes) {
+      static const std::regex byte("(?:0[xX]|\\\\x)([0-9A-Fa-f]{1,2})");
+      for (std::sregex_iterator it(written.begin(), written.end(), byte), end; it != end; ++it)
+        digits += std::string(2 - it->length(1), '0') + it->str(1);
+      WrittenNumber n{mpz_class(digits, radix), 0};
+      if (n.value != 0) n.significantDigits = n.value.get_str(radix).size();
+      return n;
+    }
     std::string group;
     for (char c : written + (form.check == Check::Ipv6 ? ":" : "")) {
       if (IsHexDigit(c)) group += c;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "number_forms/machine_forms.h"
 #include "number_forms/number_forms.h"
 #include "tests/fuzz/forms_reference.h"
 #include "tests/fuzz/gmp_reference.h"
@@ -55,7 +56,10 @@ void CheckPaste(std::string_view text, NumberBase base, char32_t decimalPoint) {
   const std::string what = std::string("Paste Number into ") +
                            (base == NumberBase::Hex ? "HEX" : "DEC") +
                            " where the decimal point is " +
-                           (decimalPoint == U',' ? "\",\"" : "\".\"") + " of " + Show(text);
+                           (decimalPoint == U','   ? "\",\""
+                            : decimalPoint == U'.' ? "\".\""
+                                                   : "U+066B") +
+                           " of " + Show(text);
   const PastedNumber got = ParsePastedNumber(text, base, decimalPoint);
   const auto written = text.size() > kLongestText
                            ? std::nullopt
@@ -125,6 +129,8 @@ void CheckCopies(std::string_view input) {
   expect("copy grouped", CopyGrouped(hex, NumberBase::Hex), NumberBase::Hex, hexBack);
   expect("copy lower case", CopyLowerCase(hex), NumberBase::Hex, hexBack);
   expect("copy whole bytes", CopyWholeBytes(hex), NumberBase::Hex, hexBack);
+  expect("copy as C array", CopyCArray(hex), NumberBase::Hex, hexBack);
+  expect("copy as Python bytes", CopyPythonBytes(hex), NumberBase::Hex, hexBack);
   // Zero-padded as logs print them: a 256-bit word of 64 hex digits, 82 decimal characters.
   expect("padded", "0x" + std::string(64 - hex.size(), '0') + hex, NumberBase::Hex, hexBack);
   expect("padded", std::string(82 - dec.size(), '0') + dec, NumberBase::Dec, decBack);
@@ -139,8 +145,9 @@ void CheckCopies(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  // The decimal point of English and the C locale, and of German and French.
-  for (char32_t decimalPoint : {U'.', U','}) {
+  // The decimal point of English and the C locale, of German and French, and of Arabic
+  // and Persian.
+  for (char32_t decimalPoint : {U'.', U',', U'\u066B'}) {
     CheckPaste(text, NumberBase::Dec, decimalPoint);
     CheckPaste(text, NumberBase::Hex, decimalPoint);
   }

@@ -1,12 +1,11 @@
-// Drives the real converter window headless: typing, pasting, dropping, the buttons, the
-// fault report and the painted background.
+// Drives the real converter window headless: typing, pasting, dropping, the buttons, when
+// a failed check is reported, and the painted background. The report's warnings and log
+// are tests/fault_report's.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -14,53 +13,33 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <memory>
 #include <string>
 
+#include "fault_report/fault_report.h"
 #include "look/window_look.h"
-#include "main_window/fault_report.h"
 #include "main_window/main.h"
-#include "tests/support/box_closer.h"
 #include "tests/support/counting_report.h"
 #include "tests/support/faulty_to_dec.h"
 #include "tests/support/ink.h"
 #include "tests/support/menu_paste.h"
+#include "tests/support/modal_watch.h"
 
 #ifdef Q_OS_WIN
 #include "tests/support/window_frame_win.h"
 #endif
 
-namespace {
-
-using zelvar::testing::BoxCloser;
-using zelvar::testing::Shown;
-
-const QString kFirst =
-    "The program might perform an illegal operation. It might show a wrong result! Check It!";
-const QString kSecond =
-    "Would you mind sending a letter to the author to fix the bug. the program wrote out a LOG "
-    "file called zelvar.log in ";
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-}  // namespace
-
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
   std::unique_ptr<zelvar::Main> window_;
   std::unique_ptr<zelvar::FaultReport> report_;
   int reports_ = 0;  // mismatches that the window reported through a counting report
@@ -75,11 +54,6 @@ class MainWindowTest : public QObject {
     window_->show();
     window_->activateWindow();
     return QTest::qWaitForWindowActive(window_.get());
-  }
-  // A window whose reports warn and write zelvar.log in `folder` (else in `fallback`), its
-  // checks failing.
-  bool OpenFailing(const QString& folder, const QString& fallback = QString()) {
-    return Open(std::make_unique<zelvar::FaultReport>(folder, fallback), true);
   }
   // Opens a window whose reports are counted in reports_ instead of shown.
   bool OpenCounting(bool failBack) {
@@ -100,10 +74,8 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
-    QVERIFY(dir_.isValid());
     reports_ = 0;
     QVERIFY(OpenCounting(false));
-    QFile::remove(dir_.filePath("zelvar.log"));
   }
   void cleanup() {
     window_.reset();
@@ -715,150 +687,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(reports_, reports);
   }
 
-  void report() {
-    QVERIFY(OpenFailing(dir_.path()));
-    BoxCloser closer;
-    const QString log = dir_.filePath("zelvar.log");
-    PasteInto(Dec(), "65535");
-    QCOMPARE(closer.shown.size(), 1);
-    const Shown& box = closer.shown.front();
-    QCOMPARE(box.title, QString("Error"));
-    QCOMPARE(box.icon, QMessageBox::Warning);
-    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(box.text, kFirst + "\n\n" + kSecond + dir_.path() + "/");
-    QCOMPARE(ReadAll(log), QByteArray("\"65535\",\"FFFF\"\r\n"));
-
-    // The cleaning changes "07": two reports, the file replaced by the shorter line.
-    PasteInto(Dec(), "07");
-    QCOMPARE(closer.shown.size(), 3);
-    QCOMPARE(ReadAll(log), QByteArray("\"7\",\"7\"\r\n"));
-
-    // An emptied box is written as two double quotes.
-    QTest::keyClick(Dec(), Qt::Key_Backspace);
-    QCOMPARE(closer.shown.size(), 4);
-    QCOMPARE(ReadAll(log), QByteArray("\"\",\"0\"\r\n"));
-    QCOMPARE(Dec()->text(), QString());
-    QCOMPARE(Hex()->text(), QString("0"));
-  }
-
-  // The log refused in its folder: without a fallback the second warning names the file
-  // and the reason; with one, the log goes there, made for it, and the warning names the
-  // file written and the first one's reason; with the fallback refused too, it names both
-  // files and both reasons. The boxes keep their numbers.
-  void unwritableLog_data() {
-    QTest::addColumn<QString>("fallbackCase");
-    QTest::newRow("no fallback") << "none";
-    QTest::newRow("fallback written") << "written";
-    QTest::newRow("both refused") << "refused";
-  }
-  void unwritableLog() {
-    QFETCH(QString, fallbackCase);
-    const bool fallbackRefused = fallbackCase == "refused";
-    const QString folder = dir_.filePath("missing/");
-    // A regular file where the fallback's parent folder would be makes it unwritable.
-    const QString parent = dir_.filePath(fallbackRefused ? "a file" : "fallback");
-    const QString fallback = fallbackCase == "none" ? QString() : parent + "/Zelvar/";
-    if (fallbackRefused) QVERIFY(QFile(parent).open(QIODevice::WriteOnly));
-    QVERIFY(OpenFailing(folder, fallback));
-    BoxCloser closer;
-    PasteInto(Dec(), "255");
-    QCOMPARE(closer.shown.size(), 2);
-    QCOMPARE(closer.shown[0].text, kFirst + "\n\n" + kSecond + folder);
-    QFile probe(folder + "zelvar.log");
-    QVERIFY(!probe.open(QIODevice::WriteOnly));
-    const QString refused = "zelvar.log could not be written:\n\n" +
-                            QDir::toNativeSeparators(folder + "zelvar.log") + "\n" +
-                            probe.errorString();
-    const QString written = fallback + "zelvar.log";
-    QCOMPARE(closer.shown[1].title, QString("Error"));
-    QCOMPARE(closer.shown[1].icon, QMessageBox::Warning);
-    if (fallback.isEmpty()) {
-      QCOMPARE(closer.shown[1].text, refused);
-    } else if (fallbackRefused) {
-      QFile fallbackProbe(written);
-      QVERIFY(!fallbackProbe.open(QIODevice::WriteOnly));
-      QCOMPARE(closer.shown[1].text, refused + "\n\n" + QDir::toNativeSeparators(written) + "\n" +
-                                         fallbackProbe.errorString());
-      QVERIFY(QFileInfo(parent).isFile());
-    } else {
-      QCOMPARE(closer.shown[1].text,
-               refused + "\n\nIt was written instead to:\n\n" + QDir::toNativeSeparators(written));
-      QCOMPARE(ReadAll(written), QByteArray("\"255\",\"FF\"\r\n"));
-    }
-    QVERIFY(!QFileInfo::exists(folder));
-    QCOMPARE(Dec()->text(), QString("255"));
-    QCOMPARE(Hex()->text(), QString("FF"));
-  }
-
-  // The program's own folder on Windows, the root of drive C:, written and then made
-  // unwritable by a folder of the log file's name: the log goes to the user's local
-  // application data, and when that is refused too, nowhere.
-  void logInTheRootOfC() {
-#ifndef Q_OS_WIN
-    QSKIP("the root of drive C: exists on Windows only");
-#else
-    const QString folder = zelvar::FaultReport::DefaultLogFolder();
-    const QString log = folder + "zelvar.log";
-    const QString fallbackFolder = zelvar::FaultReport::FallbackLogFolder();
-    const QString fallback = fallbackFolder + "zelvar.log";
-    QCOMPARE(QDir::toNativeSeparators(fallbackFolder),
-             qEnvironmentVariable("LOCALAPPDATA") + "\\Zelvar\\");
-    if (QFileInfo::exists(log)) QSKIP("C:/zelvar.log exists already: the user's own report");
-    if (QFileInfo::exists(fallback)) QSKIP("the fallback zelvar.log exists already");
-    const bool fallbackFolderMade = !QFileInfo::exists(fallbackFolder);
-    // The report as the program makes it, which asks for the fallback folder only when the
-    // first folder refuses the log.
-    QVERIFY(
-        Open(std::make_unique<zelvar::FaultReport>(folder, &zelvar::FaultReport::FallbackLogFolder),
-             true));
-    BoxCloser closer;
-    PasteInto(Dec(), "255");
-    QCOMPARE(closer.shown.size(), 1);
-    QCOMPARE(closer.shown[0].text, kFirst + "\n\n" + kSecond + "C:/");
-    QCOMPARE(ReadAll(log), QByteArray("\"255\",\"FF\"\r\n"));
-    QVERIFY(QFile::remove(log));
-
-    QVERIFY(QDir(folder).mkdir("zelvar.log"));
-    struct RemoveFolder {
-      QString path;
-      ~RemoveFolder() { QDir().rmdir(path); }
-    } removeFolder{log};
-    struct RemoveFallback {
-      QString file, folder;
-      bool made;
-      ~RemoveFallback() {
-        QDir().rmdir(file);
-        QFile::remove(file);
-        if (made) QDir().rmdir(folder);
-      }
-    } removeFallback{fallback, fallbackFolder, fallbackFolderMade};
-    PasteInto(Dec(), "65535");
-    QCOMPARE(closer.shown.size(), 3);
-    QFile probe(log);
-    QVERIFY(!probe.open(QIODevice::WriteOnly));
-    // Both paths in Windows' own form, as the fallback's.
-    const QString refused =
-        "zelvar.log could not be written:\n\nC:\\zelvar.log\n" + probe.errorString();
-    QCOMPARE(closer.shown[2].title, QString("Error"));
-    QCOMPARE(closer.shown[2].text,
-             refused + "\n\nIt was written instead to:\n\n" + QDir::toNativeSeparators(fallback));
-    QCOMPARE(ReadAll(fallback), QByteArray("\"65535\",\"FFFF\"\r\n"));
-    QVERIFY(QFileInfo(log).isDir());
-    QCOMPARE(Hex()->text(), QString("FFFF"));
-
-    // Both refused: nothing is written, and both reasons are given.
-    QVERIFY(QFile::remove(fallback));
-    QVERIFY(QDir(fallbackFolder).mkdir("zelvar.log"));
-    PasteInto(Dec(), "4095");
-    QCOMPARE(closer.shown.size(), 5);
-    QFile fallbackProbe(fallback);
-    QVERIFY(!fallbackProbe.open(QIODevice::WriteOnly));
-    QCOMPARE(closer.shown[4].text, refused + "\n\n" + QDir::toNativeSeparators(fallback) + "\n" +
-                                       fallbackProbe.errorString());
-    QVERIFY(QFileInfo(fallback).isDir());
-#endif
-  }
-
   // A clipboard that offers no text (only HTML, or only an image) pastes nothing: the box,
   // its selection and the other box stay as they were, by key or from the menu.
   void pasteWithoutText_data() {
@@ -1090,6 +918,85 @@ class MainWindowTest : public QObject {
         QVERIFY2(same * 2 >= all, name);
       }
     }
+  }
+
+  void escape_data() {
+    QTest::addColumn<QString>("typedBox");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("focus");    // the widget with the focus at Esc
+    QTest::addColumn<QString>("undoBox");  // the box whose Ctrl+Z gives the numbers back
+    QTest::newRow("in DEC") << "TextDec"
+                            << "255"
+                            << "TextDec"
+                            << "TextDec";
+    QTest::newRow("in HEX") << "TextHex"
+                            << "FF"
+                            << "TextHex"
+                            << "TextHex";
+    QTest::newRow("in HEX, typed in DEC") << "TextDec"
+                                          << "65536"
+                                          << "TextHex"
+                                          << "TextHex";
+    QTest::newRow("on a button") << "TextHex"
+                                 << "ABC"
+                                 << "Command2"
+                                 << "TextDec";
+  }
+
+  // Esc empties both boxes, as the window opens, in one edit of a box: the one with the
+  // focus, else DEC, which then takes the focus. Its Ctrl+Z gives both numbers back.
+  void escape() {
+    QFETCH(QString, typedBox);
+    QFETCH(QString, typed);
+    QFETCH(QString, focus);
+    QFETCH(QString, undoBox);
+    Box(typedBox)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Box(typedBox), typed);
+    const QString dec = Dec()->text(), hex = Hex()->text();
+    QVERIFY(!dec.isEmpty() && !hex.isEmpty());
+    auto* target = window_->findChild<QWidget*>(focus);
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target, Qt::Key_Escape);
+    QCOMPARE(Dec()->text(), QString());
+    QCOMPARE(Hex()->text(), QString());
+    QCOMPARE(window_->focusWidget(), Box(undoBox));
+    QTest::keyClick(Box(undoBox), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Dec()->text(), dec);
+    QCOMPARE(Hex()->text(), hex);
+    QCOMPARE(reports_, 0);
+  }
+
+  void escapeEndsTipFirst_data() {
+    QTest::addColumn<bool>("balloon");
+    QTest::newRow("paste hint") << true;
+    QTest::newRow("size tooltip") << false;
+  }
+
+  // Where the paste hint's balloon or a tooltip shows, the first Esc only ends it; the
+  // next empties the boxes. With DEC emptied, the "0" in HEX goes too.
+  void escapeEndsTipFirst() {
+    QFETCH(bool, balloon);
+    auto* hint = window_->findChild<QWidget*>("PasteHint");
+    const auto shown = [&] { return balloon ? hint && hint->isVisible() : QToolTip::isVisible(); };
+    if (balloon) {
+      PasteInto(Dec(), "12x34");
+      hint = window_->findChild<QWidget*>("PasteHint");
+    } else {
+      Dec()->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(Dec(), "12");
+      QTest::keyClick(Dec(), Qt::Key_F1, Qt::ShiftModifier);
+    }
+    QTRY_VERIFY(shown());
+    QTest::keyClick(Dec(), Qt::Key_Escape);
+    QVERIFY(!shown());
+    QCOMPARE(Dec()->text(), QString("12"));
+    QCOMPARE(Hex()->text(), QString("C"));
+    QTest::keyClick(Dec(), Qt::Key_Backspace);
+    QTest::keyClick(Dec(), Qt::Key_Backspace);
+    QCOMPARE(Hex()->text(), QString("0"));
+    QTest::keyClick(Dec(), Qt::Key_Escape);
+    QCOMPARE(Dec()->text(), QString());
+    QCOMPARE(Hex()->text(), QString());
   }
 
   void aboutButton() {

@@ -18,7 +18,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
 
@@ -71,8 +71,12 @@ class NumberFormsWindowTest : public QObject {
   void pasteNumberOfUtf8Bytes();
   void pasteNumberUndone_data();
   void pasteNumberUndone();
+  void keyAfterPasteNumber_data();
+  void keyAfterPasteNumber();
   void pasteNumberByLocale_data();
   void pasteNumberByLocale();
+  void pasteNumberWithoutText_data();
+  void pasteNumberWithoutText();
   void pasteNumberEntryBesidePaste();
   void menusByKeyboard_data();
   void menusByKeyboard();
@@ -235,6 +239,27 @@ void NumberFormsWindowTest::pasteNumber_data() {
       << "TextHex"
       << ""
       << "FF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF" << kDec61 << kHex50;
+  // forms copied from network equipment and JavaScript
+  QTest::newRow("hex dotted MAC") << "TextHex"
+                                  << "AB"
+                                  << "0011.2233.4455"
+                                  << "73588229205"
+                                  << "1122334455";
+  QTest::newRow("hex BigInt") << "TextHex"
+                              << ""
+                              << "0xffn"
+                              << "255"
+                              << "FF";
+  QTest::newRow("dec BigInt") << "TextDec"
+                              << "5"
+                              << "123n"
+                              << "123"
+                              << "7B";
+  QTest::newRow("dec grouped by three") << "TextDec"
+                                        << ""
+                                        << "1 234 567 890"
+                                        << "1234567890"
+                                        << "499602D2";
 }
 
 void NumberFormsWindowTest::pasteNumber() {
@@ -316,6 +341,41 @@ void NumberFormsWindowTest::pasteRefused_data() {
   QTest::newRow("dec 61 digits of a full hex box")
       << "TextDec"
       << "5" << kDec61 << "The number has 61 decimal digits; a box takes at most 50.";
+  // texts with a second reading, or none that is exact
+  QTest::newRow("hex binary literal")
+      << "TextHex"
+      << "AB"
+      << "0b1010"
+      << "\"0b\" marks a binary number, which is not read here; if the digits are "
+         "hexadecimal, write \"0x\" in front of them.";
+  QTest::newRow("dec binary literal")
+      << "TextDec"
+      << "12"
+      << "0B11"
+      << "\"0B\" marks a binary number, which is not read here: only decimal and hexadecimal "
+         "numbers can be pasted.";
+  QTest::newRow("hex decimal groups")
+      << "TextHex"
+      << "AB"
+      << "1 234 567 890"
+      << "The digits are grouped by three, as decimal numbers are written: paste it into the "
+         "DEC box.";
+  QTest::newRow("hex decimal BigInt")
+      << "TextHex"
+      << "AB"
+      << "123n"
+      << "A BigInt's \"n\" ends the number, and without \"0x\" its digits are decimal: paste "
+         "it into the DEC box.";
+  QTest::newRow("spreadsheet scientific")
+      << "TextDec"
+      << "12"
+      << "1.23457E+19"
+      << "The number is written in scientific notation, which may be rounded to its first "
+         "digits: copy it with all its digits.";
+  QTest::newRow("zero width space") << "TextDec"
+                                    << "12" << QStringLiteral("1\u200B000")
+                                    << "The invisible character U+200B (zero width space) is "
+                                       "not part of a decimal number.";
   QTest::newRow("text over 64 KiB")
       << "TextHex"
       << "AB" << QString(64 * 1024, QLatin1Char('0')) + "1"
@@ -455,6 +515,60 @@ void NumberFormsWindowTest::pasteNumberUndone() {
   }
 }
 
+void NumberFormsWindowTest::keyAfterPasteNumber_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("typed");
+  // Both boxes, DEC then HEX, after the key, after one Ctrl+Z and after the second.
+  QTest::addColumn<QStringList>("afterKey");
+  QTest::addColumn<QStringList>("undoneOnce");
+  QTest::addColumn<QStringList>("undoneTwice");
+
+  QTest::newRow("dec") << "TextDec"
+                       << "5"
+                       << "1 000"
+                       << "7" << QStringList{"10007", "2717"} << QStringList{"1000", "3E8"}
+                       << QStringList{"5", "5"};
+  QTest::newRow("hex") << "TextHex"
+                       << "A"
+                       << "0xff"
+                       << "7" << QStringList{"4087", "FF7"} << QStringList{"255", "FF"}
+                       << QStringList{"10", "A"};
+  QTest::newRow("dec, two keys") << "TextDec"
+                                 << "12"
+                                 << "3,000"
+                                 << "45" << QStringList{"300045", "4940D"}
+                                 << QStringList{"3000", "BB8"} << QStringList{"12", "C"};
+}
+
+// The key typed after Paste Number is an edit of its own: the first Ctrl+Z takes back the
+// key only, the second the paste.
+void NumberFormsWindowTest::keyAfterPasteNumber() {
+  QFETCH(QString, box);
+  QFETCH(QString, before);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, typed);
+  QFETCH(QStringList, afterKey);
+  QFETCH(QStringList, undoneOnce);
+  QFETCH(QStringList, undoneTwice);
+  QLineEdit* const dec = Box(QStringLiteral("TextDec"));
+  QLineEdit* const hex = Box(QStringLiteral("TextHex"));
+  QLineEdit* const edited = Box(box);
+  for (bool byMenu : {true, false}) {
+    Type(box, before);
+    QGuiApplication::clipboard()->setText(clipboard);
+    PasteNumber(box, byMenu);
+    QCOMPARE(QApplication::focusWidget(), edited);
+    QTest::keyClicks(edited, typed);
+    QCOMPARE((QStringList{dec->text(), hex->text()}), afterKey);
+    QTest::keyClick(edited, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE((QStringList{dec->text(), hex->text()}), undoneOnce);
+    QTest::keyClick(edited, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE((QStringList{dec->text(), hex->text()}), undoneTwice);
+  }
+}
+
 void NumberFormsWindowTest::pasteNumberByLocale_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("clipboard");
@@ -490,6 +604,22 @@ void NumberFormsWindowTest::pasteNumberByLocale_data() {
   QTest::newRow("German two groups") << "de_DE"
                                      << "1,000,000"
                                      << "1000000" << QString();
+  // where the decimal point is U+066B, a lone group after either mark may be a fraction
+  const auto neither = [](const char* mark) {
+    return QStringLiteral("The mark \"") + QLatin1String(mark) +
+           QStringLiteral(
+               "\" could make a fraction where the number was written, as the decimal point "
+               "here is \"\u066B\": one group of three after it is not read as thousands.");
+  };
+  QTest::newRow("Egyptian Arabic 3.141") << "ar_EG"
+                                         << "3.141" << QString() << neither(".");
+  QTest::newRow("Egyptian Arabic 1,000") << "ar_EG"
+                                         << "1,000" << QString() << neither(",");
+  QTest::newRow("Persian 1.000") << "fa_IR"
+                                 << "1.000" << QString() << neither(".");
+  QTest::newRow("Persian two groups") << "fa_IR"
+                                      << "1,000,000"
+                                      << "1000000" << QString();
 }
 
 // The user's decimal point reaches Paste Number in the window: the locale's numbers decide
@@ -520,6 +650,38 @@ void NumberFormsWindowTest::pasteNumberByLocale() {
       QCOMPARE(Box(QStringLiteral("TextDec"))->text(), QStringLiteral("12"));
     }
   }
+}
+
+void NumberFormsWindowTest::pasteNumberWithoutText_data() {
+  QTest::addColumn<QString>("offered");  // the one format on the clipboard, or none
+  QTest::addColumn<QString>("message");
+  const QString noText =
+      QStringLiteral("There is no number to paste: the clipboard holds no text.");
+  QTest::newRow("image only") << "image/png" << noText;
+  QTest::newRow("nothing at all") << QString() << noText;
+  // an empty text is a text
+  QTest::newRow("empty text") << "text/plain"
+                              << "There is no number to paste: the text is empty.";
+  QTest::newRow("empty UTF-8 text") << "text/plain;charset=utf-8"
+                                    << "There is no number to paste: the text is empty.";
+}
+
+// A clipboard that holds no text is told apart from one whose text is empty.
+void NumberFormsWindowTest::pasteNumberWithoutText() {
+  QFETCH(QString, offered);
+  QFETCH(QString, message);
+  Type(QStringLiteral("TextDec"), QStringLiteral("12"));
+  auto* data = new QMimeData;
+  if (!offered.isEmpty())
+    data->setData(offered, offered.startsWith(QLatin1String("image/"))
+                               ? QByteArrayLiteral("\x89PNG\r\n\x1A\n")
+                               : QByteArray());
+  QGuiApplication::clipboard()->setMimeData(data);
+  zelvar::testing::BoxCloser closer;
+  PasteNumber(QStringLiteral("TextDec"), false);
+  QCOMPARE(closer.shown.size(), 1);
+  QCOMPARE(closer.shown[0].text, message);
+  QCOMPARE(Box(QStringLiteral("TextDec"))->text(), QStringLiteral("12"));
 }
 
 void NumberFormsWindowTest::pasteNumberEntryBesidePaste() {
@@ -580,8 +742,8 @@ void NumberFormsWindowTest::menusByKeyboard() {
     menu->close();
     return;
   }
-  // Read as 1000 in either box.
-  QGuiApplication::clipboard()->setText(QStringLiteral("1 000"));
+  // Read as 1000 in either box; a plain paste would keep nothing before the blank.
+  QGuiApplication::clipboard()->setText(QStringLiteral(" 1000 "));
   QTest::keyClick(menu, Qt::Key_N);
   QTRY_COMPARE(box->text(), QStringLiteral("1000"));
   QVERIFY(!QApplication::activePopupWidget());
@@ -719,9 +881,10 @@ void NumberFormsWindowTest::copyMenu() {
   for (QAction* a : menu->actions()) entries << a->text();
   const QStringList expected =
       button == QLatin1String("Command2")
-          ? QStringList{"Copy",       "Copy with 0x",    "Copy grouped",
-                        "Copy both",  "Copy lower case", "Copy whole bytes",
-                        "Copy binary"}
+          ? QStringList{"Copy",          "Copy with 0x",    "Copy grouped",
+                        "Copy both",     "Copy lower case", "Copy whole bytes",
+                        "Copy binary",   "",                "Copy as &Word",
+                        "Copy &Signed",  "Copy as &Bytes"}
           : QStringList{"Copy", "Copy grouped", "Copy both"};
   QCOMPARE(entries, expected);
   QAction* action = menu->actions().at(entries.indexOf(entry));

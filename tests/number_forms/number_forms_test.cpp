@@ -137,7 +137,7 @@ TEST(ParsePastedNumber, RefusesWhatIsNotOneWholeNumber) {
       {"FF", Dec, "The letter \"F\" is not a decimal digit."},
       {"1G", Hex, "The letter \"G\" is not a hexadecimal digit."},
       {"0xFFh", Hex, "The letter \"h\" is not a hexadecimal digit."},
-      {"1e5", Dec, "The letter \"e\" is not a decimal digit."},
+      {"12e", Dec, "The letter \"e\" is not a decimal digit."},
       {"12 h", Hex, "The letter \"h\" is not a hexadecimal digit."},
       {"\uFF11\uFF12", Dec, "The character \"\uFF11\" is not part of a decimal number."},
       {"1,000", Hex, "The character \",\" is not part of a hexadecimal number."},
@@ -262,10 +262,108 @@ TEST(ParsePastedNumber, RefusesUnevenOrShortenedHexGroups) {
   ExpectRefused(cases);
 }
 
+// Forms with another reading, or none that is exact, refused with their true cause; and
+// forms that look alike, read as before.
+TEST(ParsePastedNumber, RefusesSecondReadingsByTheirCause) {
+  const auto binary = [](const char* mark, NumberBase base) {
+    return "\"" + std::string(mark) + "\" marks a binary number, which is not read here" +
+           (base == Hex ? "; if the digits are hexadecimal, write \"0x\" in front of them."
+                        : ": only decimal and hexadecimal numbers can be pasted.");
+  };
+  const std::string threes =
+      "The digits are grouped by three, as decimal numbers are written: paste it into the DEC "
+      "box.";
+  const std::string bigInt =
+      "A BigInt's \"n\" ends the number, and without \"0x\" its digits are decimal: paste it "
+      "into the DEC box.";
+  const std::string scientific =
+      "The number is written in scientific notation, which may be rounded to its first "
+      "digits: copy it with all its digits.";
+  const auto invisible = [](const char* code, const char* name, NumberBase base) {
+    return "The invisible character " + std::string(code) + " (" + name + ") is not part of a " +
+           (base == Hex ? "hexadecimal" : "decimal") + " number.";
+  };
+  std::string groups17 = "100";
+  for (int i = 1; i < 17; ++i) groups17 += " 000";
+  const std::vector<Refused> cases = {
+      // "0b" marks binary in code
+      {"0b1010", Hex, binary("0b", Hex)},
+      {"0B1111_0000", Hex, binary("0B", Hex)},
+      {" 0b1 ", Hex, binary("0b", Hex)},
+      {"0b1010n", Hex, binary("0b", Hex)},
+      {"0b1010", Dec, binary("0b", Dec)},
+      // decimal digits grouped by three, in HEX without a mark
+      {"1 234 567 890", Hex, threes},
+      {"123 456", Hex, threes},
+      {"1\u00A0000", Hex, threes},
+      {"1_000_000", Hex, threes},
+      {"1'000", Hex, threes},
+      // 51 of them: too long for either box, and so refused by its count
+      {groups17, Hex, "The number has 51 decimal digits; a box takes at most 50."},
+      // scientific notation, from spreadsheets and calculators
+      {"1.23457E+19", Dec, scientific},
+      {"1e10", Dec, scientific},
+      {"6.02e23", Dec, scientific},
+      {"1,5E-3", Dec, scientific},
+      {"1E\u221210", Dec, scientific},
+      {"1.23457E+19", Hex, scientific},
+      {"6.02e23", Hex, scientific},
+      {"1E+19", Hex, scientific},
+      {"1e5x", Dec, "The letter \"e\" is not a decimal digit."},
+      {"e5", Dec, "The letter \"e\" is not a decimal digit."},
+      {"1.5e", Dec, "The letter \"e\" is not a decimal digit."},
+      // a BigInt's "n" after digits of the other base, or where no BigInt has it
+      {"123n", Hex, bigInt},
+      {"1_000n", Hex, bigInt},
+      {"ffn", Hex, "The letter \"n\" is not a hexadecimal digit."},
+      {"#ffn", Hex, "The letter \"n\" is not a hexadecimal digit."},
+      {"0xffn", Dec, "\"0x\" marks a hexadecimal number: paste it into the HEX box."},
+      {"12nn", Dec, "The letter \"n\" is not a decimal digit."},
+      {"n", Dec, "The letter \"n\" is not a decimal digit."},
+      // invisible characters, anywhere but the blanks around the number
+      {"1\u200B000", Dec, invisible("U+200B", "zero width space", Dec)},
+      {"1\u2060000", Dec, invisible("U+2060", "word joiner", Dec)},
+      {"1\u00AD000", Dec, invisible("U+00AD", "soft hyphen", Dec)},
+      {"FF\uFEFFFF", Hex, invisible("U+FEFF", "zero width no-break space", Hex)},
+      {"\u200E42", Dec, invisible("U+200E", "left-to-right mark", Dec)},
+      {"de:ad\u200D:be", Hex, invisible("U+200D", "zero width joiner", Hex)},
+      {"12\u2066", Hex, invisible("U+2066", "left-to-right isolate", Hex)},
+      // the dotted MAC form is hexadecimal, three groups of four
+      {"0011.2233.4455", Dec, "The dots do not split the digits into groups of three."},
+      {"0011.2233.445", Hex, "The mark \".\" makes a fraction: only whole numbers can be pasted."},
+      {"0x0011.2233.4455", Hex,
+       "The mark \".\" makes a fraction: only whole numbers can be pasted."},
+  };
+  ExpectRefused(cases);
+  const std::vector<Accepted> alike = {
+      {"0011.2233.4455", Hex, "1122334455"},
+      {" AABB.ccdd.EEFF\r\n", Hex, "AABBccddEEFF"},
+      {"0xffn", Hex, "ff"},
+      {"0XFF_FFn", Hex, "FFFF"},
+      {"123n", Dec, "123"},
+      {"1_000n", Dec, "1000"},
+      {"0n", Dec, "0"},
+      {"1 234 567 890", Dec, "1234567890"},
+      {"\u200B42\u200B", Dec, "42"},
+      // hexadecimal digits that only look like the forms above
+      {"0x0b1010", Hex, "b1010"},
+      {"0B12", Hex, "B12"},
+      {"0B 00", Hex, "B00"},
+      {"1E10", Hex, "1E10"},
+      {"1E-20", Hex, "1E20"},
+      {"0x1 234", Hex, "1234"},
+      {"123 456h", Hex, "123456"},
+      {"1234 5678", Hex, "12345678"},
+      {"ABC DEF", Hex, "ABCDEF"},
+  };
+  ExpectAccepted(alike);
+}
+
 struct PointCase {
   std::string text;
-  std::string withDot;    // digits or refusal where the decimal point is "."
-  std::string withComma;  // the same where it is ","
+  std::string withDot;      // digits or refusal where the decimal point is "."
+  std::string withComma;    // the same where it is ","
+  std::string withNeither;  // the same where it is U+066B, as in Arabic and Persian
 };
 
 // One comma or dot before a group of three is thousands or a fraction, by the reader's
@@ -277,36 +375,42 @@ TEST(ParsePastedNumber, ALoneGroupFollowsTheDecimalPoint) {
            "\" could make a fraction, as it is the decimal point here: one group of three "
            "after it is not read as thousands.";
   };
+  const auto neither = [](const char* mark) {
+    return "The mark \"" + std::string(mark) +
+           "\" could make a fraction where the number was written, as the decimal point here "
+           "is \"\u066B\": one group of three after it is not read as thousands.";
+  };
   const std::string fraction = " makes a fraction: only whole numbers can be pasted.";
+  const std::string blanks = "The blanks do not split the digits into groups of three.";
   const std::vector<PointCase> cases = {
-      {"3.141", point("."), "3141"},
-      {"2.718", point("."), "2718"},
-      {"12.345", point("."), "12345"},
-      {"1.000", point("."), "1000"},
-      {"1,000", "1000", point(",")},
-      {"999,999", "999999", point(",")},
-      {"1,000,000", "1000000", "1000000"},
-      {"1.000.000", "1000000", "1000000"},
-      {"1,5", "The mark \",\"" + fraction, "The mark \",\"" + fraction},
-      {"0.500", "The mark \".\"" + fraction, "The mark \".\"" + fraction},
-      {"1 000", "1000", "1000"},
-      {"1'000'000", "1000000", "1000000"},
-      {"10 20", "The blanks do not split the digits into groups of three.",
-       "The blanks do not split the digits into groups of three."},
+      {"3.141", point("."), "3141", neither(".")},
+      {"2.718", point("."), "2718", neither(".")},
+      {"12.345", point("."), "12345", neither(".")},
+      {"1.000", point("."), "1000", neither(".")},
+      {"1,000", "1000", point(","), neither(",")},
+      {"999,999", "999999", point(","), neither(",")},
+      {"1,000,000", "1000000", "1000000", "1000000"},
+      {"1.000.000", "1000000", "1000000", "1000000"},
+      {"1,5", "The mark \",\"" + fraction, "The mark \",\"" + fraction,
+       "The mark \",\"" + fraction},
+      {"0.500", "The mark \".\"" + fraction, "The mark \".\"" + fraction,
+       "The mark \".\"" + fraction},
+      {"1 000", "1000", "1000", "1000"},
+      {"1'000'000", "1000000", "1000000", "1000000"},
+      {"10 20", blanks, blanks, blanks},
   };
   for (const auto& c : cases) {
     for (const auto& [decimalPoint, want] :
-         {std::pair{U'.', c.withDot}, std::pair{U',', c.withComma}}) {
+         {std::pair{U'.', c.withDot}, std::pair{U',', c.withComma},
+          std::pair{U'\u066B', c.withNeither}}) {
       const PastedNumber got = ParsePastedNumber(c.text, Dec, decimalPoint);
       const bool accepted = want.find_first_not_of("0123456789") == std::string::npos;
       EXPECT_EQ(accepted ? got.Digits : got.Refusal, want)
-          << "\"" << c.text << "\" where the decimal point is " << char(decimalPoint);
+          << "\"" << c.text << "\" where the decimal point is U+" << std::hex
+          << unsigned(decimalPoint) << std::dec;
       EXPECT_EQ(got.Accepted(), accepted) << "\"" << c.text << "\"";
     }
   }
-  // Where the decimal point is neither, both marks group thousands; hex has no such rule.
-  EXPECT_EQ(ParsePastedNumber("1.000", Dec, U'\u066B').Digits, "1000");
-  EXPECT_EQ(ParsePastedNumber("1,000", Dec, U'\u066B').Digits, "1000");
 }
 
 TEST(ParsePastedNumber, ReadsBackWhatTheCopyFormatsWrite) {

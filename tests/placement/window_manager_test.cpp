@@ -1,15 +1,18 @@
 // What a window manager decides, under openbox on a private X server: where the main
 // window's frame lands, that the About box has no task-bar entry while the main window is
 // there and has one after, that it stays on screen, and that the About button brings back
-// a box that is minimised or behind another window.
+// a box that is minimised or behind another window; and that the keys typed after a click
+// back into the main window reach it.
 
 #include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -22,7 +25,7 @@
 
 #include "about/about.h"
 #include "about/show_about.h"
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
 
@@ -54,6 +57,21 @@ std::vector<uint32_t> Items(xcb_window_t window, const char* property) {
   }
   std::free(reply);
   return items;
+}
+
+// A click of the first button at `at` in `window`, as the X server gets it from a user; the
+// window manager sees it as it sees a user's.
+bool XClick(QWidget* window, const QPoint& at) {
+  const QPoint pixels = at * window->devicePixelRatio();  // the X server's
+  return QProcess::execute(
+             "xdotool", {"mousemove", "--sync", "--window", QString::number(window->winId()),
+                         QString::number(pixels.x()), QString::number(pixels.y()), "click", "1"}) ==
+         0;
+}
+
+// Keys typed on the X server's keyboard, into the window that has the input focus.
+bool XType(const QString& text) {
+  return QProcess::execute("xdotool", {"type", "--delay", "50", text}) == 0;
 }
 
 bool Has(const std::vector<uint32_t>& items, uint32_t item) {
@@ -283,6 +301,31 @@ class WindowManagerTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), sysInfo);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(box.isNull());
+  }
+
+  // Opened with a click and left open, the box has the activation; a click back into the
+  // decimal box gives it to the main window, and the keys typed next land in that box.
+  void keysAfterAboutReachTheBox() {
+    auto* about = main_->findChild<QPushButton*>("Command3");
+    QVERIFY(XClick(main_.get(), about->mapTo(main_.get(), about->rect().center())));
+    QTRY_VERIFY(OpenBox() != nullptr);
+    QPointer<zelvar::About> box = OpenBox();
+    QTRY_COMPARE(ActiveWindow(), Id(box));
+    QTRY_COMPARE(QApplication::activeWindow(), box.data());
+    // A point of the box that the About box does not cover (on a small screen it covers
+    // most of it).
+    auto* dec = main_->findChild<QLineEdit*>("TextDec");
+    QPoint at;
+    for (int x = 4; x < dec->width() && at.isNull(); ++x) {
+      const QPoint p(x, dec->height() / 2);
+      if (!box->frameGeometry().contains(dec->mapToGlobal(p))) at = dec->mapTo(main_.get(), p);
+    }
+    QVERIFY(!at.isNull());
+    QVERIFY(XClick(main_.get(), at));
+    QTRY_COMPARE(ActiveWindow(), Id(main_.get()));
+    QVERIFY(XType(QStringLiteral("78")));
+    QTRY_COMPARE(dec->text(), QStringLiteral("78"));
+    QVERIFY(box);
   }
 
  private:

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 
 namespace zelvar::testing {
 

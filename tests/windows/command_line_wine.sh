@@ -3,8 +3,9 @@
 # --help and --help-all print, to a pipe, to a file the prompt redirects them to and to the
 # prompt's console, an unknown option or an argument that is not one, or -platform without
 # its value, is refused on standard error with status 1, and none of them opens a window or
-# waits on a message box (which a status of 124, the time running out, shows). The caller
-# provides a booted Wine prefix ($WINEPREFIX).
+# waits on a message box (which a status of 124, the time running out, shows); Qt's options
+# take their value after "=" as after a blank. The caller provides a booted Wine prefix
+# ($WINEPREFIX) on the X server $DISPLAY.
 # Usage: command_line_wine.sh ZIP [COMMIT]   (zelvar-<version>-win64.zip; the commit's
 #   seven hex digits that --version names after the version, if any)
 set -uo pipefail
@@ -67,6 +68,30 @@ for case in "--bogus|Unknown option 'bogus'." "-h --bogus|Unknown option 'bogus'
   check "$args: exit status (124: a window opened)" 1 "$rc"
   check "$args: standard error" "Zelvar: $message" "$err"
   check "$args: standard output" "" "$out"
+done
+
+# Qt's options with the value after a blank or after "=", which Qt reads only after a
+# blank: a platform that does not exist is said so either way, and the window's title is
+# the one given either way (on the X server, through Wine's window of that title).
+for form in "-platform nosuch" "-platform=nosuch"; do
+  # shellcheck disable=SC2086
+  prompt $form >/dev/null 2>"$work/err" && rc=0 || rc=$?
+  err=$(tr -d '\r' <"$work/err")
+  check "$form: exit status (124: a window opened)" 1 "$rc"
+  check "$form: standard error" yes "$(grep -qxF "Zelvar: cannot open the display: Qt's platform \"nosuch\" did not start." <<<"$err" && echo yes || echo "no: $err")"
+done
+title="Zelvar title $$"
+for form in "-qwindowtitle " "-qwindowtitle=" "--qwindowtitle="; do
+  if [ "${form% }" != "$form" ]; then
+    timeout 60 wine "$exe" "${form% }" "$title" </dev/null >/dev/null 2>&1 &
+  else
+    timeout 60 wine "$exe" "$form$title" </dev/null >/dev/null 2>&1 &
+  fi
+  pid=$!
+  found=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  check "[$form$title]: a window of that title" yes "$([ -n "$found" ] && echo yes || echo no)"
 done
 
 # In the console of a command prompt that runs in a terminal.

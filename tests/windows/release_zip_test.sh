@@ -4,19 +4,22 @@
 # of a Debian system), the read-me, the source archive beside it, the version resource,
 # icons and application manifest of zelvar.exe, its hardening, and the sizes that the
 # static Qt built for size reaches.
-# Usage: release_zip_test.sh ZIP VERSION QT_DIR BUILD_DIR COMMIT
+# Usage: release_zip_test.sh ZIP VERSION QT_DIR BUILD_DIR COMMIT BARE_EXE
 #   QT_DIR: the static Qt that zelvar.exe links (its bundled libraries must be named in
 #   the notices)
 #   BUILD_DIR: the build folder of the zip (its release.env, compile commands and the
 #   zelvar.exe before stripping)
 #   COMMIT: the commit the zip must name (40 hex digits, "-dirty" after them for a tree
 #   with changes), or empty for none
+#   BARE_EXE: the bare window's exe built as zelvar.exe is (tests/windows/bare_window.sh),
+#   whose size zelvar.exe's is measured against
 set -euo pipefail
 zip=$(realpath "$1")
 version=$2
 qt=$3
 build=$(realpath "$4")
 commit=$5
+bare=$(realpath "$6")
 name="zelvar-$version-win64"
 source_name="zelvar-$version-src.tar.xz"
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -195,14 +198,23 @@ for flag in -fstack-protector-strong -D_FORTIFY_SOURCE=2; do
   check "every compile of Zelvar's own code has $flag" "0" \
     "$(grep -vc -- " $flag " <<<"$own" || true)"
 done
-characteristics=$(x86_64-w64-mingw32-objdump -p "$dir/zelvar.exe" | sed -n '/^DllCharacteristics/,/^[A-Z]/p')
-for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
+headers=$(x86_64-w64-mingw32-objdump -p "$dir/zelvar.exe")
+characteristics=$(sed -n '/^DllCharacteristics/,/^[A-Z]/p' <<<"$headers")
+for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT TERMINAL_SERVICE_AWARE; do
   check "DllCharacteristics: $flag" "yes" "$(grep -qw "$flag" <<<"$characteristics" && echo yes || echo no)"
 done
+# The oldest Windows it runs on, the README's Windows 10, and no exports: an exe has no
+# reason to offer functions to others.
+check "header: OS and subsystem version of Windows 10" "10 0 10 0" \
+  "$(awk '$1 ~ /^M(aj|in)or(OSystem|Subsystem)Version$/ { print $2 }' <<<"$headers" | tr '\n' ' ' | sed 's/ $//')"
+check "header: no export table" "0 00000000" \
+  "$(awk '/Export Directory/ { print $2, $4 }' <<<"$headers")"
+check "no exported names" "" "$(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$headers")"
 
 # The read-me, for a Windows user and for whoever wants the source.
 readme=$(tr -d '\r' <"$dir/README.txt")
-short=${commit:0:7}${commit#"${commit%-dirty}"}
+. "$top/tests/support/commit.sh"
+short=$(short_commit "$commit")
 qt_full=$(cat "$qt/.complete")
 . "$top/scripts/windows-qt.sh"
 readme_has() { # what text...
@@ -216,6 +228,23 @@ readme_has "the commit, in full and as --version gives it" "${commit:-(none)}" \
 readme_has "the source archive" "$source_name" "$source_name.sha256"
 readme_has "the Debian source package" "qt6-base, version $qt_full" \
   "apt-get source qt6-base=$qt_full"
+# Qt's source beside the zip, as Debian's source package gives it: the .dsc and the files
+# it lists, each with the checksum that the .dsc gives and a .sha256, all named by the read-me.
+beside=$(dirname "$zip")
+dsc="$beside/qt6-base_${qt_full#*:}.dsc"
+check "Qt's .dsc beside the zip" "yes" "$([ -f "$dsc" ] && echo yes || echo no)"
+qt_files=("$(basename "$dsc")")
+while read -r sum size file; do
+  qt_files+=("$file")
+  check "$file, which the .dsc lists, beside the zip with its checksum" "$sum $size" \
+    "$(sha256sum "$beside/$file" 2>/dev/null | cut -d ' ' -f 1) $(stat -c %s "$beside/$file" 2>/dev/null)"
+done < <(awk '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 } on { print $1, $2, $3 }' "$dsc" 2>/dev/null)
+check "the .dsc lists Qt's tarballs" "yes" "$([ "${#qt_files[@]}" -ge 2 ] && echo yes || echo no)"
+for file in "${qt_files[@]}"; do
+  check "$file.sha256 read by sha256sum -c" "$file: OK" \
+    "$(cd "$beside" && sha256sum -c "$file.sha256" 2>&1)"
+done
+readme_has "Qt's source files beside the zip" "${qt_files[@]}"
 readme_has "the mends" "${WINDOWS_QT_MENDS[@]%%:*}"
 readme_has "how to rebuild" "tar -xf $source_name" "./scripts/build-windows"
 readme_has "what Zelvar does and how" "between decimal and hexadecimal" "Paste Number" \
@@ -243,14 +272,27 @@ check "source archive: one folder" "zelvar-$version/" "$(sed 's|/.*|/|' <<<"$nam
 check "source archive: names in order" "$(LC_ALL=C sort <<<"$names")" "$names"
 check "source archive: owners and times" "0/0 $(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" '+%F %T')" \
   "$(awk '{ print $2, $4, $5 }' <<<"$listing" | sort -u)"
-for f in ${commit:+COMMIT} CMakeLists.txt scripts/build-windows scripts/windows-qt.sh scripts/source-archive \
-  LICENSE; do
+for f in ${commit:+COMMIT} SHA256SUMS CMakeLists.txt scripts/build-windows scripts/windows-qt.sh \
+  scripts/source-archive LICENSE; do
   check "source archive holds $f" "yes" "$(grep -qx "zelvar-$version/$f" <<<"$names" && echo yes || echo no)"
 done
 check "source archive: COMMIT" "$commit" "$(tar -xOJf "$archive" "zelvar-$version/COMMIT" 2>/dev/null)"
+# SHA256SUMS lists every other file of the archive, each with its checksum.
+mkdir "$work/src"
+tar -xJf "$archive" -C "$work/src"
+check "source archive: SHA256SUMS read by sha256sum -c" "" \
+  "$(cd "$work/src/zelvar-$version" && sha256sum --quiet --strict -c SHA256SUMS 2>&1 | head -n 3)"
+check "source archive: SHA256SUMS lists every other file" \
+  "$(grep -vx -e "zelvar-$version/" -e "zelvar-$version/COMMIT" -e "zelvar-$version/SHA256SUMS" <<<"$names" |
+    grep -v '/$' | sed "s|^zelvar-$version/||" | LC_ALL=C sort)" \
+  "$(cut -c 67- "$work/src/zelvar-$version/SHA256SUMS" | LC_ALL=C sort)"
 
 # Sizes: the static Qt built for size.
-check_at_most "zelvar.exe, bytes" 10000000 "$(stat -c %s "$dir/zelvar.exe")"
+# Zelvar's own code, over what a Qt window with its controls takes.
+exe_bytes=$(stat -c %s "$dir/zelvar.exe")
+bare_bytes=$(stat -c %s "$bare")
+echo "zelvar.exe: $exe_bytes bytes, the bare window's: $bare_bytes"
+check_at_most "zelvar.exe, bytes over the bare window's" 500000 "$((exe_bytes - bare_bytes))"
 check_at_most "the zip, bytes" 5000000 "$(stat -c %s "$zip")"
 
 checks_done

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "sysinfo/program_start_win.h"
+#include "sysinfo/program_start.h"
 #include "sysinfo/registry_win.h"
 #include "sysinfo/sysinfo.h"
 #include "test_key.h"

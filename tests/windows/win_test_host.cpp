@@ -1,7 +1,7 @@
 // The Windows test host of the System Information launcher.
 #include "win_test_host.h"
 
-#include "sysinfo/program_start_win.h"
+#include "sysinfo/program_start.h"
 
 namespace zelvar::test {
 

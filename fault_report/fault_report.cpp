@@ -1,6 +1,6 @@
 // The fault report: its two warnings and the line it writes to zelvar.log.
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 
 #include <QByteArray>
 #include <QDir>

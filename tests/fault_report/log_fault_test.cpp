@@ -6,6 +6,7 @@
 // names a folder of its own, the log goes to the account's home.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,15 +20,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 #include "tests/support/box_closer.h"
 
 namespace {
@@ -196,13 +199,15 @@ void LogFaultTest::fault() {
   const QString before = Snapshot(watched);
 
   // A file system with no room for a byte more, as a full disk is, through this process's
-  // limit on the size of the files it writes: the file opens, the write fails (EFBIG); with
-  // room for 4 bytes, after it has cut into the older log.
+  // limit on the size of the files it writes (ulimit -f): the file opens, the write fails
+  // (EFBIG); with room for 4 bytes, after it has cut into the older log. SIGXFSZ keeps its
+  // default, as in a program started under the limit: the report must not end the process.
   rlimit limit{};
   QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
   const rlimit unlimited = limit;
-  if (kind.startsWith("no-room") || kind == "half-written") {
-    std::signal(SIGXFSZ, SIG_IGN);
+  const bool sizeLimit = kind.startsWith("no-room") || kind == "half-written";
+  if (sizeLimit) {
+    QVERIFY(std::signal(SIGXFSZ, SIG_DFL) != SIG_ERR);
     limit.rlim_cur = kind == "half-written" ? 4 : 0;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
   }
@@ -216,6 +221,10 @@ void LogFaultTest::fault() {
       report.WriteLog(window, "255", "FF");
     }
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    // The signal is the program's again once the log is given up.
+    struct sigaction after {};
+    QCOMPARE(sigaction(SIGXFSZ, nullptr, &after), 0);
+    QVERIFY(after.sa_handler == SIG_DFL);
 
     QCOMPARE(closer.shown.size(), written ? 1 : 2);
     QCOMPARE(closer.shown[0].title, QString("Error"));
@@ -237,6 +246,7 @@ void LogFaultTest::fault() {
       // The system's reason follows the path.
       const QString reason = failure.text.section(folder + "zelvar.log", 1).trimmed();
       QVERIFY2(!reason.isEmpty(), qPrintable(failure.text));
+      if (sizeLimit) QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
       // A log that the write left half written is no log at all: it goes.
       QCOMPARE(Snapshot(watched), kind == "half-written" ? QStringLiteral("missing") : before);
     }

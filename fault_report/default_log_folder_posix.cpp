@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 
 namespace zelvar {
 

@@ -3,7 +3,7 @@
 
 #include <QStandardPaths>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 
 namespace zelvar {
 

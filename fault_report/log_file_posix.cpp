@@ -2,6 +2,7 @@
 // file, and left as it was, or gone, when the line cannot be written.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 
 namespace zelvar {
 
@@ -17,9 +18,32 @@ namespace {
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// A limit on the size of the user's files (ulimit -f) would end the program at the write
+// with SIGXFSZ, leaving an empty log; ignored while the log is written, the write fails
+// with EFBIG instead, which the warning names, and the empty file goes.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    restore_ = ::sigaction(SIGXFSZ, &ignore, &saved_) == 0;
+  }
+  ~FileSizeSignalIgnored() {
+    if (restore_) ::sigaction(SIGXFSZ, &saved_, nullptr);
+  }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction saved_ {};
+  bool restore_ = false;
+};
+
 }  // namespace
 
 bool WriteLogFile(const QString& path, const QByteArray& line, QString& reason) {
+  const FileSizeSignalIgnored fileSizeSignal;
   const QByteArray name = QFile::encodeName(path);
   // O_NONBLOCK: a FIFO without a reader would block the open forever. No O_TRUNC: nothing
   // is cut before the file is known to be a regular one, and an older report stays whole

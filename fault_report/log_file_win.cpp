@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "main_window/fault_report.h"
+#include "fault_report/fault_report.h"
 
 namespace zelvar {
 
