@@ -13,6 +13,7 @@
 #include "app/start/toolkit_translations.h"
 #include "fault_report/fault_report.h"
 #include "main_window/main.h"
+#include "tests/support/modal_watch.h"
 
 namespace {
 
