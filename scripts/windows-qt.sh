@@ -251,6 +251,12 @@ windows_qt() {
 windows_configure() {
   local source=$1 build=$2
   shift 2
+  # A build folder configured against another Qt (an older cache key) keeps that Qt's
+  # paths in its cache, whatever the command line says: it is made anew.
+  if [ -f "$build/CMakeCache.txt" ] &&
+    ! grep -qxF "Qt6_DIR:PATH=$WINDOWS_QT/lib/cmake/Qt6" "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+  fi
   cmake -G Ninja -S "$source" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$_windows_qt_scripts/../cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$WINDOWS_QT" \
