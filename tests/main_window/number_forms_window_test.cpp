@@ -879,13 +879,19 @@ void NumberFormsWindowTest::copyMenu() {
   QVERIFY(menu);
   QStringList entries;
   for (QAction* a : menu->actions()) entries << a->text();
-  const QStringList expected =
-      button == QLatin1String("Command2")
-          ? QStringList{"Copy",          "Copy with 0x",    "Copy grouped",
-                        "Copy both",     "Copy lower case", "Copy whole bytes",
-                        "Copy binary",   "",                "Copy as &Word",
-                        "Copy &Signed",  "Copy as &Bytes"}
-          : QStringList{"Copy", "Copy grouped", "Copy both"};
+  const QStringList expected = button == QLatin1String("Command2")
+                                   ? QStringList{"Copy",
+                                                 "Copy with 0x",
+                                                 "Copy grouped",
+                                                 "Copy both",
+                                                 "Copy lower case",
+                                                 "Copy whole bytes",
+                                                 "Copy binary",
+                                                 "",
+                                                 "Copy as &Word",
+                                                 "Copy &Signed",
+                                                 "Copy as &Bytes"}
+                                   : QStringList{"Copy", "Copy grouped", "Copy both"};
   QCOMPARE(entries, expected);
   QAction* action = menu->actions().at(entries.indexOf(entry));
   menu->close();
