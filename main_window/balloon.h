@@ -11,9 +11,9 @@ namespace zelvar {
 // Balloon: a short message in a balloon whose tail points at a spot of a control, on the
 // screen. It never takes the focus, never holds back a key and takes no click: a click on
 // it goes to what lies under it. It goes with the next key other than a modifier or Esc
-// (which its window handles), or click in its window, when that window moves, hides or loses the
-// activation, or after its timeout. Screen readers are told of it as a notification, read out as it
-// shows.
+// (which its window handles), or click in its window, when that window moves, hides or
+// loses the activation, or after its timeout. Screen readers are told of it as a
+// notification, read out as it shows.
 class Balloon : public QWidget {
   Q_OBJECT
 

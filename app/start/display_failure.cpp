@@ -33,9 +33,12 @@ void ReportFatal(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
+QString AskedPlatform(const CommandLine& line) {
+  return line.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : line.platform;
+}
+
 QString CannotOpenDisplay(const CommandLine& line) {
-  QString platform = line.platform;
-  if (platform.isEmpty()) platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  const QString platform = AskedPlatform(line);
   QString display = line.display;
   if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
   QString text = QCoreApplication::applicationName() + QStringLiteral(": cannot open the display");

@@ -15,6 +15,9 @@ struct CommandLine;
 // or the environment asked for.
 QString CannotOpenDisplay(const CommandLine& line);
 
+// The platform that `line` asks for (-platform), else the environment (QT_QPA_PLATFORM).
+QString AskedPlatform(const CommandLine& line);
+
 // The platform that `line` or the environment (QT_QPA_PLATFORM) asks for, when Qt has
 // none of that name: the text of CannotOpenDisplay with Qt's list of the platforms it
 // has; empty when Qt has it, or when none is asked for. Asked before the application

@@ -11,8 +11,7 @@
 namespace zelvar {
 
 QString MissingPlatform(const CommandLine& line) {
-  QString asked = line.platform;
-  if (asked.isEmpty()) asked = qEnvironmentVariable("QT_QPA_PLATFORM");
+  const QString asked = AskedPlatform(line);
   // As Qt reads it: names to try in turn, split by ";", each with its own arguments after
   // ":".
   const QStringList available = QPlatformIntegrationFactory::keys();
