@@ -12,15 +12,16 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
-#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/converter_window.h"
 
 namespace {
+
+using zelvar::testing::OpenContextMenu;
 
 // For each line of stdin, a hexadecimal number ("" is zero), one line of tab-separated
 // fields: the three words, the bytes reversed, the six signed values, the C array, the
@@ -115,29 +116,23 @@ class MachineFormsWindowTest : public QObject {
   }
   // Sets the HEX box as a user would: the focus in it, the whole text replaced by typing.
   void TypeHex(const QString& hex);
-  // Opens the context menu of widget as a right click would, and returns it.
-  QMenu* OpenMenu(QWidget* widget);
   // Triggers the entry `name` of widget's context menu, found through its submenus.
   void Trigger(QWidget* widget, const QString& name);
 
-  std::unique_ptr<QTemporaryDir> logFolder_;
-  std::unique_ptr<zelvar::FaultReport> report_;
-  std::unique_ptr<zelvar::Main> window_;
+  std::unique_ptr<zelvar::testing::LoggedWindow> logged_;
+  zelvar::Main* window_ = nullptr;
 };
 
 void MachineFormsWindowTest::init() {
   QLocale::setDefault(QLocale::c());
-  logFolder_ = std::make_unique<QTemporaryDir>();
-  report_ = std::make_unique<zelvar::FaultReport>(logFolder_->path());
-  window_ = std::make_unique<zelvar::Main>(*report_);
-  window_->show();
-  window_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  logged_ = std::make_unique<zelvar::testing::LoggedWindow>();
+  window_ = &logged_->window;
+  QVERIFY(zelvar::testing::ShowActive(*window_));
 }
 
 void MachineFormsWindowTest::cleanup() {
-  window_.reset();
-  logFolder_.reset();
+  logged_.reset();
+  window_ = nullptr;
   QLocale::setDefault(QLocale::system());
 }
 
@@ -151,14 +146,8 @@ void MachineFormsWindowTest::TypeHex(const QString& hex) {
     QTest::keyClicks(box, hex);
 }
 
-QMenu* MachineFormsWindowTest::OpenMenu(QWidget* widget) {
-  if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
-  emit widget->customContextMenuRequested(QPoint(4, 4));
-  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
 void MachineFormsWindowTest::Trigger(QWidget* widget, const QString& name) {
-  QMenu* menu = OpenMenu(widget);
+  QMenu* menu = OpenContextMenu(widget);
   QVERIFY(menu);
   auto* entry = menu->findChild<QAction*>(name);
   QVERIFY2(entry, qPrintable(name));
@@ -182,7 +171,7 @@ void MachineFormsWindowTest::copyFormsAgainstPython() {
     TypeHex(numbers[i]);
     QCOMPARE(Box("TextHex")->text(), numbers[i]);
     const QStringList fields = want[i].split(QLatin1Char('\t'));
-    QMenu* menu = OpenMenu(button);
+    QMenu* menu = OpenContextMenu(button);
     QVERIFY(menu);
     for (qsizetype f = 0; f < names.size(); ++f) {
       const QString trace = "seed " + QString::number(kSeed) + ", \"" + numbers[i] + "\", " +
@@ -213,7 +202,7 @@ void MachineFormsWindowTest::byteArraysPastedBackAgainstPython() {
     for (const QString& array : {fields[10], fields[11]}) {
       TypeHex(QStringLiteral("ABC"));
       QGuiApplication::clipboard()->setText(array);
-      QMenu* menu = OpenMenu(Box("TextHex"));
+      QMenu* menu = OpenContextMenu(Box("TextHex"));
       QVERIFY(menu);
       QAction* paste = nullptr;
       for (QAction* a : menu->actions())
@@ -303,7 +292,7 @@ void MachineFormsWindowTest::pasteSignedAgainstPython() {
 // over; a screen reader finds each entry by its words and sees which are disabled.
 void MachineFormsWindowTest::entriesByKeyboardAndScreenReader() {
   TypeHex(QStringLiteral("80070005"));
-  QMenu* menu = OpenMenu(window_->findChild<QPushButton*>(QStringLiteral("Command2")));
+  QMenu* menu = OpenContextMenu(window_->findChild<QPushButton*>(QStringLiteral("Command2")));
   QVERIFY(menu);
   QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
   // "Copy &Signed": S opens it, on its first enabled entry, 32 bits.
@@ -318,7 +307,7 @@ void MachineFormsWindowTest::entriesByKeyboardAndScreenReader() {
   QTest::keyClick(signedMenu, Qt::Key_Return);
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-2147024891"));
 
-  menu = OpenMenu(window_->findChild<QPushButton*>(QStringLiteral("Command2")));
+  menu = OpenContextMenu(window_->findChild<QPushButton*>(QStringLiteral("Command2")));
   QVERIFY(menu);
   auto* bytes = menu->findChild<QMenu*>(QStringLiteral("CopyBytes"));
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bytes);
@@ -340,7 +329,7 @@ void MachineFormsWindowTest::entriesByKeyboardAndScreenReader() {
   // Paste Signed Number in DEC's menu only, right after Paste Number, each width with its
   // range.
   for (const char* name : {"TextDec", "TextHex"}) {
-    QMenu* boxMenu = OpenMenu(Box(name));
+    QMenu* boxMenu = OpenContextMenu(Box(name));
     QVERIFY(boxMenu);
     QStringList texts;
     for (QAction* a : boxMenu->actions()) texts << a->text();
