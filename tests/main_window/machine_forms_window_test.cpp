@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
@@ -63,15 +64,19 @@ for line in sys.stdin.read().split('\n')[:-1]:
               % (v, v, w, w, lo, hi))
 )";
 
-// Python's answer, one line per input line; empty where python3 cannot run.
-QStringList Python(const char* script, const QStringList& input) {
+// Python's answer, one line per input line; none where python3 cannot start. A script that
+// fails answers no line, so that a broken reference fails the test rather than skips it.
+std::optional<QStringList> Python(const char* script, const QStringList& input) {
   QProcess python;
   python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script)});
-  if (!python.waitForStarted()) return {};
+  if (!python.waitForStarted()) return std::nullopt;
   python.write((input.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
   python.closeWriteChannel();
   python.waitForFinished(60000);
-  if (python.exitCode() != 0) qWarning("%s", python.readAllStandardError().constData());
+  if (python.exitCode() != 0) {
+    qWarning("%s", python.readAllStandardError().constData());
+    return QStringList();
+  }
   QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
   lines.removeLast();
   return lines;
@@ -160,8 +165,9 @@ void MachineFormsWindowTest::Trigger(QWidget* widget, const QString& name) {
 // Python writes.
 void MachineFormsWindowTest::copyFormsAgainstPython() {
   const QStringList numbers = RandomHex(kSeed);
-  const QStringList want = Python(kCopyReference, numbers);
-  if (want.isEmpty()) QSKIP("python3 cannot run here");
+  const std::optional<QStringList> answer = Python(kCopyReference, numbers);
+  if (!answer) QSKIP("python3 cannot run here");
+  const QStringList& want = *answer;
   QCOMPARE(want.size(), numbers.size());
   const QStringList names = {"CopyWord64",    "CopyWord128",   "CopyWord256",  "CopyBytesReversed",
                              "CopySigned8",   "CopySigned16",  "CopySigned32", "CopySigned64",
@@ -193,8 +199,9 @@ void MachineFormsWindowTest::copyFormsAgainstPython() {
 // entry, give the number back in both boxes.
 void MachineFormsWindowTest::byteArraysPastedBackAgainstPython() {
   const QStringList numbers = RandomHex(kSeed + 1);
-  const QStringList want = Python(kCopyReference, numbers);
-  if (want.isEmpty()) QSKIP("python3 cannot run here");
+  const std::optional<QStringList> answer = Python(kCopyReference, numbers);
+  if (!answer) QSKIP("python3 cannot run here");
+  const QStringList& want = *answer;
   QCOMPARE(want.size(), numbers.size());
   zelvar::testing::BoxCloser closer;
   for (qsizetype i = 0; i < numbers.size(); ++i) {
@@ -261,8 +268,9 @@ void MachineFormsWindowTest::pasteSignedAgainstPython() {
                            "128 170141183460469231731687303715884105727",
                            "128 170141183460469231731687303715884105728"})
     input << QLatin1String(edge) + QStringLiteral(" 0");
-  const QStringList want = Python(kSignedReference, input);
-  if (want.isEmpty()) QSKIP("python3 cannot run here");
+  const std::optional<QStringList> answer = Python(kSignedReference, input);
+  if (!answer) QSKIP("python3 cannot run here");
+  const QStringList& want = *answer;
   QCOMPARE(want.size(), input.size());
   for (qsizetype i = 0; i < input.size(); ++i) {
     const QString bits = input[i].section(QLatin1Char(' '), 0, 0);
