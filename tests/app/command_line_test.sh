@@ -173,19 +173,8 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   saved_display=${DISPLAY-}
   . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
   xvfb_start --no-trap
-  title="Zelvar title $$"
-  for form in "-qwindowtitle " "-qwindowtitle=" "--qwindowtitle="; do
-    if [ "${form% }" != "$form" ]; then
-      LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb timeout 30 "$zelvar" "${form% }" "$title" &
-    else
-      LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb timeout 30 "$zelvar" "$form$title" &
-    fi
-    pid=$!
-    found=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    check "[$form$title]: a window of that title" yes "$([ -n "$found" ] && echo yes || echo no)"
-  done
+  . "$(dirname "${BASH_SOURCE[0]}")/../support/window_title.sh"
+  check_window_title 10 env LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb timeout 30 "$zelvar"
   xvfb_stop
   if [ -n "$saved_display" ]; then export DISPLAY=$saved_display; else unset DISPLAY; fi
 else

@@ -4,7 +4,6 @@
 // the fallback folder and on Windows in the root of drive C:.
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,11 +16,13 @@
 #include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/converter_window.h"
 #include "tests/support/faulty_to_dec.h"
 
 namespace {
 
 using zelvar::testing::BoxCloser;
+using zelvar::testing::PasteInto;
 using zelvar::testing::Shown;
 
 const QString kFirst =
@@ -52,9 +53,7 @@ class FaultReportWindowTest : public QObject {
     report_ = std::move(report);
     zelvar::testing::SetToDecWrong(failBack);
     window_ = std::make_unique<zelvar::Main>(*report_);
-    window_->show();
-    window_->activateWindow();
-    return QTest::qWaitForWindowActive(window_.get());
+    return zelvar::testing::ShowActive(*window_);
   }
   // A window whose reports warn and write zelvar.log in `folder` (else in `fallback`), its
   // checks failing.
@@ -65,14 +64,6 @@ class FaultReportWindowTest : public QObject {
   QLineEdit* Box(const QString& name) { return window_->findChild<QLineEdit*>(name); }
   QLineEdit* Dec() { return Box("TextDec"); }
   QLineEdit* Hex() { return Box("TextHex"); }
-
-  // Puts the focus into a box, selects its whole text and pastes over it.
-  void PasteInto(QLineEdit* box, const QString& text) {
-    box->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  }
 
  private slots:
   void init() {

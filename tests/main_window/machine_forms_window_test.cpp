@@ -12,15 +12,17 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
-#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/converter_window.h"
 
 namespace {
+
+using zelvar::testing::OpenContextMenu;
 
 // For each line of stdin, a hexadecimal number ("" is zero), one line of tab-separated
 // fields: the three words, the bytes reversed, the six signed values, the C array, the
@@ -62,15 +64,19 @@ for line in sys.stdin.read().split('\n')[:-1]:
               % (v, v, w, w, lo, hi))
 )";
 
-// Python's answer, one line per input line; empty where python3 cannot run.
-QStringList Python(const char* script, const QStringList& input) {
+// Python's answer, one line per input line; none where python3 cannot start. A script that
+// fails answers no line, so that a broken reference fails the test rather than skips it.
+std::optional<QStringList> Python(const char* script, const QStringList& input) {
   QProcess python;
   python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script)});
-  if (!python.waitForStarted()) return {};
+  if (!python.waitForStarted()) return std::nullopt;
   python.write((input.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
   python.closeWriteChannel();
   python.waitForFinished(60000);
-  if (python.exitCode() != 0) qWarning("%s", python.readAllStandardError().constData());
+  if (python.exitCode() != 0) {
+    qWarning("%s", python.readAllStandardError().constData());
+    return QStringList();
+  }
   QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
   lines.removeLast();
   return lines;
@@ -115,29 +121,23 @@ class MachineFormsWindowTest : public QObject {
   }
   // Sets the HEX box as a user would: the focus in it, the whole text replaced by typing.
   void TypeHex(const QString& hex);
-  // Opens the context menu of widget as a right click would, and returns it.
-  QMenu* OpenMenu(QWidget* widget);
   // Triggers the entry `name` of widget's context menu, found through its submenus.
   void Trigger(QWidget* widget, const QString& name);
 
-  std::unique_ptr<QTemporaryDir> logFolder_;
-  std::unique_ptr<zelvar::FaultReport> report_;
-  std::unique_ptr<zelvar::Main> window_;
+  std::unique_ptr<zelvar::testing::LoggedWindow> logged_;
+  zelvar::Main* window_ = nullptr;
 };
 
 void MachineFormsWindowTest::init() {
   QLocale::setDefault(QLocale::c());
-  logFolder_ = std::make_unique<QTemporaryDir>();
-  report_ = std::make_unique<zelvar::FaultReport>(logFolder_->path());
-  window_ = std::make_unique<zelvar::Main>(*report_);
-  window_->show();
-  window_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  logged_ = std::make_unique<zelvar::testing::LoggedWindow>();
+  window_ = &logged_->window;
+  QVERIFY(zelvar::testing::ShowActive(*window_));
 }
 
 void MachineFormsWindowTest::cleanup() {
-  window_.reset();
-  logFolder_.reset();
+  logged_.reset();
+  window_ = nullptr;
   QLocale::setDefault(QLocale::system());
 }
 
@@ -151,14 +151,8 @@ void MachineFormsWindowTest::TypeHex(const QString& hex) {
     QTest::keyClicks(box, hex);
 }
 
-QMenu* MachineFormsWindowTest::OpenMenu(QWidget* widget) {
-  if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
-  emit widget->customContextMenuRequested(QPoint(4, 4));
-  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
 void MachineFormsWindowTest::Trigger(QWidget* widget, const QString& name) {
-  QMenu* menu = OpenMenu(widget);
+  QMenu* menu = OpenContextMenu(widget);
   QVERIFY(menu);
   auto* entry = menu->findChild<QAction*>(name);
   QVERIFY2(entry, qPrintable(name));
@@ -171,8 +165,9 @@ void MachineFormsWindowTest::Trigger(QWidget* widget, const QString& name) {
 // Python writes.
 void MachineFormsWindowTest::copyFormsAgainstPython() {
   const QStringList numbers = RandomHex(kSeed);
-  const QStringList want = Python(kCopyReference, numbers);
-  if (want.isEmpty()) QSKIP("python3 cannot run here");
+  const std::optional<QStringList> answer = Python(kCopyReference, numbers);
+  if (!answer) QSKIP("python3 cannot run here");
+  const QStringList& want = *answer;
   QCOMPARE(want.size(), numbers.size());
   const QStringList names = {"CopyWord64",    "CopyWord128",   "CopyWord256",  "CopyBytesReversed",
                              "CopySigned8",   "CopySigned16",  "CopySigned32", "CopySigned64",
@@ -182,7 +177,7 @@ void MachineFormsWindowTest::copyFormsAgainstPython() {
     TypeHex(numbers[i]);
     QCOMPARE(Box("TextHex")->text(), numbers[i]);
     const QStringList fields = want[i].split(QLatin1Char('\t'));
-    QMenu* menu = OpenMenu(button);
+    QMenu* menu = OpenContextMenu(button);
     QVERIFY(menu);
     for (qsizetype f = 0; f < names.size(); ++f) {
       const QString trace = "seed " + QString::number(kSeed) + ", \"" + numbers[i] + "\", " +
@@ -204,8 +199,9 @@ void MachineFormsWindowTest::copyFormsAgainstPython() {
 // entry, give the number back in both boxes.
 void MachineFormsWindowTest::byteArraysPastedBackAgainstPython() {
   const QStringList numbers = RandomHex(kSeed + 1);
-  const QStringList want = Python(kCopyReference, numbers);
-  if (want.isEmpty()) QSKIP("python3 cannot run here");
+  const std::optional<QStringList> answer = Python(kCopyReference, numbers);
+  if (!answer) QSKIP("python3 cannot run here");
+  const QStringList& want = *answer;
   QCOMPARE(want.size(), numbers.size());
   zelvar::testing::BoxCloser closer;
   for (qsizetype i = 0; i < numbers.size(); ++i) {
@@ -213,7 +209,7 @@ void MachineFormsWindowTest::byteArraysPastedBackAgainstPython() {
     for (const QString& array : {fields[10], fields[11]}) {
       TypeHex(QStringLiteral("ABC"));
       QGuiApplication::clipboard()->setText(array);
-      QMenu* menu = OpenMenu(Box("TextHex"));
+      QMenu* menu = OpenContextMenu(Box("TextHex"));
       QVERIFY(menu);
       QAction* paste = nullptr;
       for (QAction* a : menu->actions())
@@ -272,8 +268,9 @@ void MachineFormsWindowTest::pasteSignedAgainstPython() {
                            "128 170141183460469231731687303715884105727",
                            "128 170141183460469231731687303715884105728"})
     input << QLatin1String(edge) + QStringLiteral(" 0");
-  const QStringList want = Python(kSignedReference, input);
-  if (want.isEmpty()) QSKIP("python3 cannot run here");
+  const std::optional<QStringList> answer = Python(kSignedReference, input);
+  if (!answer) QSKIP("python3 cannot run here");
+  const QStringList& want = *answer;
   QCOMPARE(want.size(), input.size());
   for (qsizetype i = 0; i < input.size(); ++i) {
     const QString bits = input[i].section(QLatin1Char(' '), 0, 0);
@@ -303,7 +300,7 @@ void MachineFormsWindowTest::pasteSignedAgainstPython() {
 // over; a screen reader finds each entry by its words and sees which are disabled.
 void MachineFormsWindowTest::entriesByKeyboardAndScreenReader() {
   TypeHex(QStringLiteral("80070005"));
-  QMenu* menu = OpenMenu(window_->findChild<QPushButton*>(QStringLiteral("Command2")));
+  QMenu* menu = OpenContextMenu(window_->findChild<QPushButton*>(QStringLiteral("Command2")));
   QVERIFY(menu);
   QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
   // "Copy &Signed": S opens it, on its first enabled entry, 32 bits.
@@ -318,7 +315,7 @@ void MachineFormsWindowTest::entriesByKeyboardAndScreenReader() {
   QTest::keyClick(signedMenu, Qt::Key_Return);
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-2147024891"));
 
-  menu = OpenMenu(window_->findChild<QPushButton*>(QStringLiteral("Command2")));
+  menu = OpenContextMenu(window_->findChild<QPushButton*>(QStringLiteral("Command2")));
   QVERIFY(menu);
   auto* bytes = menu->findChild<QMenu*>(QStringLiteral("CopyBytes"));
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bytes);
@@ -340,7 +337,7 @@ void MachineFormsWindowTest::entriesByKeyboardAndScreenReader() {
   // Paste Signed Number in DEC's menu only, right after Paste Number, each width with its
   // range.
   for (const char* name : {"TextDec", "TextHex"}) {
-    QMenu* boxMenu = OpenMenu(Box(name));
+    QMenu* boxMenu = OpenContextMenu(Box(name));
     QVERIFY(boxMenu);
     QStringList texts;
     for (QAction* a : boxMenu->actions()) texts << a->text();

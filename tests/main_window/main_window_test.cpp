@@ -26,6 +26,7 @@
 #include "fault_report/fault_report.h"
 #include "look/window_look.h"
 #include "main_window/main.h"
+#include "tests/support/converter_window.h"
 #include "tests/support/counting_report.h"
 #include "tests/support/faulty_to_dec.h"
 #include "tests/support/ink.h"
@@ -35,6 +36,8 @@
 #ifdef Q_OS_WIN
 #include "tests/support/window_frame_win.h"
 #endif
+
+using zelvar::testing::PasteInto;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -51,9 +54,7 @@ class MainWindowTest : public QObject {
     report_ = std::move(report);
     zelvar::testing::SetToDecWrong(failBack);
     window_ = std::make_unique<zelvar::Main>(*report_);
-    window_->show();
-    window_->activateWindow();
-    return QTest::qWaitForWindowActive(window_.get());
+    return zelvar::testing::ShowActive(*window_);
   }
   // Opens a window whose reports are counted in reports_ instead of shown.
   bool OpenCounting(bool failBack) {
@@ -63,14 +64,6 @@ class MainWindowTest : public QObject {
   QLineEdit* Box(const QString& name) { return window_->findChild<QLineEdit*>(name); }
   QLineEdit* Dec() { return Box("TextDec"); }
   QLineEdit* Hex() { return Box("TextHex"); }
-
-  // Puts the focus into a box, selects its whole text and pastes over it.
-  void PasteInto(QLineEdit* box, const QString& text) {
-    box->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  }
 
  private slots:
   void init() {

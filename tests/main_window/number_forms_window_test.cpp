@@ -13,16 +13,17 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
 
-#include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/converter_window.h"
 
 namespace {
+
+using zelvar::testing::OpenContextMenu;
 
 // 16^50 - 1: fifty hex digits F, 61 decimal digits.
 const QString kHex50(50, QLatin1Char('F'));
@@ -89,32 +90,26 @@ class NumberFormsWindowTest : public QObject {
   QLineEdit* Box(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
   // Puts text into a box as a user would: focus in it, the whole text replaced by typing.
   void Type(const QString& name, const QString& text);
-  // Opens the context menu of widget as a right click would, and returns it.
-  QMenu* OpenMenu(QWidget* widget);
   // Runs Paste Number on the box, through its menu entry or its keys.
   void PasteNumber(const QString& name, bool byMenu);
 
-  std::unique_ptr<QTemporaryDir> logFolder_;
-  std::unique_ptr<zelvar::FaultReport> report_;
-  std::unique_ptr<zelvar::Main> window_;
+  std::unique_ptr<zelvar::testing::LoggedWindow> logged_;
+  zelvar::Main* window_ = nullptr;
 };
 
 void NumberFormsWindowTest::init() {
   // Paste Number reads a lone comma or dot group by the user's decimal point: the rows
   // are written for ".", whatever the locale the test runs in.
   QLocale::setDefault(QLocale::c());
-  logFolder_ = std::make_unique<QTemporaryDir>();
-  report_ = std::make_unique<zelvar::FaultReport>(logFolder_->path());
-  window_ = std::make_unique<zelvar::Main>(*report_);
-  window_->show();
-  window_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  logged_ = std::make_unique<zelvar::testing::LoggedWindow>();
+  window_ = &logged_->window;
+  QVERIFY(zelvar::testing::ShowActive(*window_));
   QGuiApplication::clipboard()->clear();
 }
 
 void NumberFormsWindowTest::cleanup() {
-  window_.reset();
-  logFolder_.reset();
+  logged_.reset();
+  window_ = nullptr;
   QLocale::setDefault(QLocale::system());
 }
 
@@ -129,26 +124,17 @@ void NumberFormsWindowTest::Type(const QString& name, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
-QMenu* NumberFormsWindowTest::OpenMenu(QWidget* widget) {
-  // A right click moves the focus into a box before its menu opens.
-  if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
-  emit widget->customContextMenuRequested(QPoint(4, 4));
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  if (!menu) menu = widget->findChild<QMenu*>();
-  return menu;
-}
-
 void NumberFormsWindowTest::PasteNumber(const QString& name, bool byMenu) {
   QLineEdit* box = Box(name);
   if (!byMenu) {
     // A closed message box hands the activation back to the window.
     window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window_));
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     return;
   }
-  QMenu* menu = OpenMenu(box);
+  QMenu* menu = OpenContextMenu(box);
   QVERIFY(menu);
   QAction* entry = nullptr;
   for (QAction* a : menu->actions())
@@ -686,7 +672,7 @@ void NumberFormsWindowTest::pasteNumberWithoutText() {
 
 void NumberFormsWindowTest::pasteNumberEntryBesidePaste() {
   for (const char* name : {"TextDec", "TextHex"}) {
-    QMenu* menu = OpenMenu(Box(QLatin1String(name)));
+    QMenu* menu = OpenContextMenu(Box(QLatin1String(name)));
     QVERIFY(menu);
     QStringList texts;
     for (QAction* a : menu->actions()) texts << a->text();
@@ -722,7 +708,7 @@ void NumberFormsWindowTest::menusByKeyboard() {
   QFETCH(QString, control);
   auto* widget = window_->findChild<QWidget*>(control);
   QVERIFY(widget);
-  QMenu* byMouse = OpenMenu(widget);
+  QMenu* byMouse = OpenContextMenu(widget);
   QVERIFY(byMouse);
   QStringList entries;
   for (QAction* a : byMouse->actions()) entries << a->text();
@@ -875,7 +861,7 @@ void NumberFormsWindowTest::copyMenu() {
   if (!hexTyped.isEmpty()) Type(QStringLiteral("TextHex"), hexTyped);
   QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
 
-  QMenu* menu = OpenMenu(window_->findChild<QPushButton*>(button));
+  QMenu* menu = OpenContextMenu(window_->findChild<QPushButton*>(button));
   QVERIFY(menu);
   QStringList entries;
   for (QAction* a : menu->actions()) entries << a->text();

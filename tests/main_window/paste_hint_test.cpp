@@ -22,11 +22,14 @@
 
 #include "main_window/main.h"
 #include "main_window/paste_hint.h"
+#include "tests/support/converter_window.h"
 #include "tests/support/counting_report.h"
 #include "tests/support/menu_paste.h"
 #include "tests/support/modal_watch.h"
 
 namespace {
+
+using zelvar::testing::PasteInto;
 
 // Accessibility events of the hint, as the platform's bridge would get them.
 QList<QAccessible::Event> hintEvents;
@@ -99,14 +102,6 @@ class PasteHintTest : public QObject {
   bool HintShown() { return Hint() && Hint()->isVisible(); }
   QString HintText() { return HintShown() ? Hint()->accessibleName() : QString(); }
 
-  // Selects the whole text of box and pastes digits over it: no hint.
-  void Prepare(QLineEdit* box, const QString& digits) {
-    box->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QGuiApplication::clipboard()->setText(digits);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  }
-
   // Brings text into box at its caret the way `how` names, as the user would.
   void Bring(QLineEdit* box, const QString& how, const QString& text) {
     box->setFocus(Qt::MouseFocusReason);
@@ -160,9 +155,7 @@ class PasteHintTest : public QObject {
     reports_ = 0;
     report_ = std::make_unique<zelvar::testing::CountingReport>(reports_);
     window_ = std::make_unique<zelvar::Main>(*report_);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(zelvar::testing::ShowActive(*window_));
   }
   void cleanup() {
     window_.reset();
@@ -337,7 +330,7 @@ class PasteHintTest : public QObject {
       QSKIP("this platform has no selection to paste");
     const Language user(language);
     QLineEdit* target = Box(box);
-    if (!before.isEmpty()) Prepare(target, before);
+    if (!before.isEmpty()) PasteInto(target, before);  // digits: no hint
     if (how == "drop") target->setCursorPosition(target->text().size());
     QVERIFY(!HintShown());
     Bring(target, how, pasted);
@@ -384,7 +377,7 @@ class PasteHintTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     QLineEdit* target = Box(box);
-    if (!before.isEmpty()) Prepare(target, before);
+    if (!before.isEmpty()) PasteInto(target, before);  // digits: no hint
     for (QChar c : typed) {
       QTest::keyClicks(target, QString(c));
       QVERIFY2(!HintShown(), qPrintable("after typing " + QString(c)));

@@ -80,19 +80,8 @@ for form in "-platform nosuch" "-platform=nosuch"; do
   check "$form: exit status (124: a window opened)" 1 "$rc"
   check "$form: standard error" yes "$(grep -qxF "Zelvar: cannot open the display: Qt's platform \"nosuch\" did not start." <<<"$err" && echo yes || echo "no: $err")"
 done
-title="Zelvar title $$"
-for form in "-qwindowtitle " "-qwindowtitle=" "--qwindowtitle="; do
-  if [ "${form% }" != "$form" ]; then
-    timeout 60 wine "$exe" "${form% }" "$title" </dev/null >/dev/null 2>&1 &
-  else
-    timeout 60 wine "$exe" "$form$title" </dev/null >/dev/null 2>&1 &
-  fi
-  pid=$!
-  found=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  check "[$form$title]: a window of that title" yes "$([ -n "$found" ] && echo yes || echo no)"
-done
+. "$(dirname "${BASH_SOURCE[0]}")/../support/window_title.sh"
+check_window_title 30 timeout 60 wine "$exe"
 
 # In the console of a command prompt that runs in a terminal.
 if command -v script >/dev/null; then
