@@ -21,14 +21,10 @@ std::string_view Significant(std::string_view digits) {
   return first == std::string_view::npos ? std::string_view() : digits.substr(first);
 }
 
-// The number in whole bytes, in lower case: a "0" in front of an odd count, zero "00".
-std::string LowerWholeBytes(std::string_view hex) {
-  std::string digits(Significant(hex));
-  if (digits.empty()) digits = "0";
-  if (digits.size() % 2) digits.insert(0, 1, '0');
-  for (char& c : digits)
-    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
-  return digits;
+// The number in whole bytes without leading zero bytes, in the case given; zero is "00".
+std::string WholeBytes(std::string_view hex) {
+  const std::string_view value = Significant(hex);
+  return CopyWholeBytes(value.empty() ? "0" : std::string(value));
 }
 
 // The decimal value of hexadecimal digits, one digit at a time: value * 16 + digit. Zero
@@ -210,9 +206,7 @@ std::optional<std::string> CopyWord(std::string_view hex, std::size_t digits) {
 
 std::string CopyBytesReversed(std::string_view hex) {
   if (hex.empty()) return {};
-  std::string bytes(Significant(hex));
-  if (bytes.empty()) bytes = "0";
-  if (bytes.size() % 2) bytes.insert(0, 1, '0');
+  const std::string bytes = WholeBytes(hex);
   std::string reversed;
   reversed.reserve(bytes.size());
   for (std::size_t at = bytes.size(); at > 0; at -= 2) reversed.append(bytes, at - 2, 2);
@@ -273,7 +267,7 @@ PastedNumber ReadSignedDecimal(std::string_view text, unsigned bits, char32_t de
 }
 
 std::string CopyCArray(std::string_view hex) {
-  const std::string bytes = LowerWholeBytes(hex);
+  const std::string bytes = CopyLowerCase(WholeBytes(hex));
   std::string out = "{";
   for (std::size_t at = 0; at < bytes.size(); at += 2) {
     if (at > 0) out += ", ";
@@ -284,7 +278,7 @@ std::string CopyCArray(std::string_view hex) {
 }
 
 std::string CopyPythonBytes(std::string_view hex) {
-  const std::string bytes = LowerWholeBytes(hex);
+  const std::string bytes = CopyLowerCase(WholeBytes(hex));
   std::string out = "b'";
   for (std::size_t at = 0; at < bytes.size(); at += 2) {
     out += "\\x";
