@@ -4,12 +4,14 @@
 #include "number_forms/machine_forms.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "engine/engine.h"
+#include "number_forms/text_internal.h"
 
 namespace zelvar {
+
+using namespace forms_internal;
 
 namespace {
 
@@ -51,39 +53,6 @@ bool Less(std::string_view a, std::string_view b) {
   return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-// One code point of UTF-8 at text[at] and its length in bytes; an invalid or cut sequence
-// reads as U+FFFD of one byte.
-std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-  const unsigned char lead = byte(0);
-  const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : 0;
-  if (length == 0 || at + length > text.size()) return {U'\uFFFD', 1};
-  char32_t c = length == 1 ? lead : lead & (length == 2 ? 0x1F : 0x0F);
-  for (std::size_t i = 1; i < length; ++i) {
-    if (byte(i) >> 6 != 2) return {U'\uFFFD', 1};
-    c = c << 6 | (byte(i) & 0x3F);
-  }
-  return {c, length};
-}
-
-// The blanks Paste Number drops around a number.
-bool IsBlank(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200B) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000 || c == 0xFEFF;
-}
-
-std::size_t SkipBlanks(std::string_view text, std::size_t at) {
-  while (at < text.size()) {
-    const auto [c, length] = CodePointAt(text, at);
-    if (!IsBlank(c)) break;
-    at += length;
-  }
-  return at;
-}
-
-bool IsSign(char32_t c) { return c == U'-' || c == U'\u2212' || c == U'+'; }
-
 // The blanks of code between the bytes of an array.
 bool IsCodeBlank(char32_t c) { return c == U' ' || (c >= U'\t' && c <= U'\r'); }
 
@@ -93,9 +62,7 @@ bool IsHexDigit(char32_t c) { return HexDigitValue(c) >= 0; }
 std::string Shown(char32_t c) {
   if (c == U'"') return "a double quote";
   if (c > 0x20 && c < 0x7F) return std::string("\"") + static_cast<char>(c) + '"';
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
-  return buf;
+  return CodePoint(c);
 }
 
 std::string Ascii(std::u32string_view s) {
@@ -229,24 +196,27 @@ std::string SignedRange(unsigned bits) {
 
 PastedNumber ReadSignedDecimal(std::string_view text, unsigned bits, char32_t decimalPoint) {
   if (text.size() > kLongestPastedText) return RefuseLongText();
-  std::size_t at = SkipBlanks(text, 0);
+  const std::u32string all = Decode(text);
+  std::u32string_view s = all;
+  const auto skipBlanks = [](std::u32string_view& v) {
+    while (!v.empty() && IsBlank(v.front())) v.remove_prefix(1);
+  };
+  skipBlanks(s);
   bool negative = false;
-  std::string sign;
-  if (at < text.size()) {
-    const auto [c, length] = CodePointAt(text, at);
-    if (IsSign(c)) {
-      negative = c != U'+';
-      sign = std::string(text.substr(at, length));
-      at += length;
-    }
-  }
-  const std::string_view rest = text.substr(at);
-  if (!sign.empty()) {
-    const std::size_t next = SkipBlanks(rest, 0);
-    if (next == rest.size()) return Refuse("No digits follow the sign \"" + sign + "\".");
-    if (IsSign(CodePointAt(rest, next).first))
+  if (!s.empty() && IsSign(s.front())) {
+    negative = s.front() != U'+';
+    const std::string sign = Encode(s.substr(0, 1));
+    s.remove_prefix(1);
+    std::u32string_view next = s;
+    skipBlanks(next);
+    if (next.empty()) return Refuse("No digits follow the sign \"" + sign + "\".");
+    if (IsSign(next.front()))
       return Refuse("The number has two signs; a signed number has at most one.");
   }
+  // The text after the sign, in its own bytes: the blanks and sign skipped are valid UTF-8,
+  // so they encode again to the bytes they were read from.
+  const std::string_view rest =
+      text.substr(Encode(std::u32string_view(all).substr(0, all.size() - s.size())).size());
   PastedNumber magnitude = ParsePastedNumber(rest, NumberBase::Dec, decimalPoint);
   if (!magnitude.Accepted()) return magnitude;
   const std::string& digits = magnitude.Digits;

@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "number_forms/machine_forms.h"
+#include "number_forms/text_internal.h"
 
 namespace zelvar {
 
@@ -23,8 +24,10 @@ using Utf8Converter = std::codecvt<char32_t, char8_t, std::mbstate_t>;
 
 const Utf8Converter& Utf8() { return std::use_facet<Utf8Converter>(std::locale::classic()); }
 
-// UTF-8 to code points; a byte that starts no valid sequence reads as U+FFFD, which no
-// rule accepts.
+}  // namespace
+
+namespace forms_internal {
+
 std::u32string Decode(std::string_view text) {
   std::u32string out(text.size(), U'\0');
   const auto* from = reinterpret_cast<const char8_t*>(text.data());
@@ -46,7 +49,6 @@ std::u32string Decode(std::string_view text) {
   return out;
 }
 
-// Code points to UTF-8, for the characters a message shows.
 std::string Encode(std::u32string_view text) {
   std::string out(text.size() * Utf8().max_length(), '\0');
   std::mbstate_t state{};
@@ -59,12 +61,25 @@ std::string Encode(std::u32string_view text) {
   return out;
 }
 
-// White space of any kind, including the invisible ones that ride along with copied text.
 bool IsBlank(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
          (c >= 0x2000 && c <= 0x200B) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
          c == 0x3000 || c == 0xFEFF;
 }
+
+bool IsSign(char32_t c) { return c == U'+' || c == U'-' || c == U'\u2212'; }
+
+std::string CodePoint(char32_t c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+  return buf;
+}
+
+}  // namespace forms_internal
+
+using namespace forms_internal;
+
+namespace {
 
 bool IsDigit(char32_t c, NumberBase base) {
   const int value = HexDigitValue(c);
@@ -88,8 +103,6 @@ bool IsSeparator(char32_t c, NumberBase base) {
   }
 }
 
-bool IsSign(char32_t c) { return c == U'+' || c == U'-' || c == U'\u2212'; }
-
 bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
 // The length of a base mark at the front of s ("0x", "&h", "#"), or 0.
@@ -98,12 +111,6 @@ std::size_t PrefixLength(std::u32string_view s) {
                         (s[0] == U'&' && (s[1] == U'h' || s[1] == U'H'))))
     return 2;
   return !s.empty() && s[0] == U'#' ? 1 : 0;
-}
-
-std::string CodePoint(char32_t c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
-  return buf;
 }
 
 // A character as the user can recognise it in a message: quoted when it can be seen,
