@@ -159,6 +159,14 @@ PastedNumber WithinLimit(std::string digits, NumberBase base) {
   return {std::move(digits), {}};
 }
 
+// The digits of s in base, whatever stands between them, as WithinLimit takes them.
+PastedNumber ReadDigits(std::u32string_view s, NumberBase base) {
+  std::string digits;
+  for (char32_t c : s)
+    if (IsDigit(c, base)) digits.push_back(static_cast<char>(c));
+  return WithinLimit(std::move(digits), base);
+}
+
 PastedNumber RefuseCharacter(char32_t c, NumberBase base) {
   return Refuse("The character " + Shown(c) + " is not part of a " + BaseName(base) + " number.");
 }
@@ -417,18 +425,16 @@ const char* InvisibleName(char32_t c) {
   }
 }
 
-bool IsDecimalDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 // Scientific notation as spreadsheets and calculators write it: "1.23457E+19", "6.02e23",
 // "1e10". Its digits may have been rounded away, so no form of it is read. Hexadecimal
 // digits can spell it too ("1E10", and "1E-20" as two bytes): on that side only a point
 // or a sign other than "-" tells it apart.
 bool IsScientific(std::u32string_view s, NumberBase base) {
   std::size_t i = 0, mantissa = 0;
-  while (i < s.size() && IsDecimalDigit(s[i])) ++i, ++mantissa;
+  while (i < s.size() && IsDigit(s[i], NumberBase::Dec)) ++i, ++mantissa;
   bool told = i < s.size() && IsGroupMark(s[i]);
   if (told)
-    for (++i; i < s.size() && IsDecimalDigit(s[i]); ++i) ++mantissa;
+    for (++i; i < s.size() && IsDigit(s[i], NumberBase::Dec); ++i) ++mantissa;
   if (mantissa == 0 || i == s.size() || (s[i] != U'e' && s[i] != U'E')) return false;
   ++i;
   if (i < s.size() && IsSign(s[i])) {
@@ -437,7 +443,7 @@ bool IsScientific(std::u32string_view s, NumberBase base) {
   }
   if (i == s.size()) return false;
   for (; i < s.size(); ++i)
-    if (!IsDecimalDigit(s[i])) return false;
+    if (!IsDigit(s[i], NumberBase::Dec)) return false;
   return base == NumberBase::Dec || told;
 }
 
@@ -476,7 +482,7 @@ bool EndsInBigIntN(std::u32string_view body, NumberBase base) {
 bool GroupedAsDecimal(std::u32string_view body) {
   std::size_t group = 0, groups = 1;
   for (char32_t c : body) {
-    if (IsDecimalDigit(c)) {
+    if (IsDigit(c, NumberBase::Dec)) {
       ++group;
       continue;
     }
@@ -491,10 +497,7 @@ bool GroupedAsDecimal(std::u32string_view body) {
 // The refusal of decimal digits pasted into the HEX box: sent to the DEC box, or too long
 // for either box.
 PastedNumber RefuseAsDecimal(std::u32string_view body, const std::string& why) {
-  std::string digits;
-  for (char32_t c : body)
-    if (IsDecimalDigit(c)) digits.push_back(static_cast<char>(c));
-  PastedNumber asDecimal = WithinLimit(std::move(digits), NumberBase::Dec);
+  PastedNumber asDecimal = ReadDigits(body, NumberBase::Dec);
   return asDecimal.Accepted() ? Refuse(why + ": paste it into the DEC box.") : asDecimal;
 }
 
@@ -517,12 +520,7 @@ std::optional<PastedNumber> ReadWholeForms(std::u32string_view s, NumberBase bas
                                            : ": only decimal and hexadecimal numbers can be "
                                              "pasted."));
   }
-  if (base == NumberBase::Hex && IsDottedMac(s)) {
-    std::string digits;
-    for (char32_t c : s)
-      if (c != U'.') digits.push_back(static_cast<char>(c));
-    return WithinLimit(std::move(digits), base);
-  }
+  if (base == NumberBase::Hex && IsDottedMac(s)) return ReadDigits(s, base);
   return std::nullopt;
 }
 
@@ -607,10 +605,7 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base, char32_t 
   if (why.empty() && base == NumberBase::Dec) why = CheckThrees(body);
   if (!why.empty()) return Refuse(std::move(why));
 
-  std::string digits;
-  for (char32_t c : body)
-    if (IsDigit(c, base)) digits.push_back(static_cast<char>(c));
-  return WithinLimit(std::move(digits), base);
+  return ReadDigits(body, base);
 }
 
 std::string CopyWith0x(const std::string& hex) { return "0x" + (hex.empty() ? "0" : hex); }
