@@ -57,15 +57,23 @@ void ToClipboard(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+// What read makes of text once it is UTF-8. Measured before it is converted: no copy of a
+// clipboard that cannot hold a number. A character takes at least one byte of UTF-8, so
+// the number forms refuse the same texts.
+template <typename Read>
+PastedNumber ReadAsUtf8(const QString& text, Read read) {
+  if (static_cast<std::size_t>(text.size()) > kLongestPastedText) return RefuseLongText();
+  return read(text.toStdString());
+}
+
 }  // namespace
 
 QKeySequence PasteNumberKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V); }
 
 PastedNumber ReadPastedText(const QString& text, NumberBase base) {
-  // Measured before it is converted: no copy of a clipboard that cannot hold a number. A
-  // character takes at least one byte of UTF-8, so the number forms refuse the same texts.
-  if (static_cast<std::size_t>(text.size()) > kLongestPastedText) return RefuseLongText();
-  return ParsePastedNumber(text.toStdString(), base, DecimalPoint());
+  return ReadAsUtf8(text, [base](std::string_view utf8) {
+    return ParsePastedNumber(utf8, base, DecimalPoint());
+  });
 }
 
 namespace {
@@ -84,10 +92,7 @@ PastedNumber ReadClipboard(Read read) {
     return read(std::string_view(utf8.constData(), std::size_t(utf8.size())));
   }
   if (!offered || !offered->hasText()) return RefuseNoText();
-  const QString text = QGuiApplication::clipboard()->text();
-  // A character takes at least one byte of UTF-8, so the number forms refuse the same texts.
-  if (static_cast<std::size_t>(text.size()) > kLongestPastedText) return RefuseLongText();
-  return read(text.toStdString());
+  return ReadAsUtf8(QGuiApplication::clipboard()->text(), read);
 }
 
 // A menu entry's view of a long result: its first characters.

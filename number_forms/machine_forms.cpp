@@ -4,12 +4,14 @@
 #include "number_forms/machine_forms.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "engine/engine.h"
+#include "number_forms/text_internal.h"
 
 namespace zelvar {
+
+using namespace forms_internal;
 
 namespace {
 
@@ -21,14 +23,10 @@ std::string_view Significant(std::string_view digits) {
   return first == std::string_view::npos ? std::string_view() : digits.substr(first);
 }
 
-// The number in whole bytes, in lower case: a "0" in front of an odd count, zero "00".
-std::string LowerWholeBytes(std::string_view hex) {
-  std::string digits(Significant(hex));
-  if (digits.empty()) digits = "0";
-  if (digits.size() % 2) digits.insert(0, 1, '0');
-  for (char& c : digits)
-    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
-  return digits;
+// The number in whole bytes without leading zero bytes, in the case given; zero is "00".
+std::string WholeBytes(std::string_view hex) {
+  const std::string_view value = Significant(hex);
+  return CopyWholeBytes(value.empty() ? "0" : std::string(value));
 }
 
 // The decimal value of hexadecimal digits, one digit at a time: value * 16 + digit. Zero
@@ -55,39 +53,6 @@ bool Less(std::string_view a, std::string_view b) {
   return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-// One code point of UTF-8 at text[at] and its length in bytes; an invalid or cut sequence
-// reads as U+FFFD of one byte.
-std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-  const unsigned char lead = byte(0);
-  const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : 0;
-  if (length == 0 || at + length > text.size()) return {U'\uFFFD', 1};
-  char32_t c = length == 1 ? lead : lead & (length == 2 ? 0x1F : 0x0F);
-  for (std::size_t i = 1; i < length; ++i) {
-    if (byte(i) >> 6 != 2) return {U'\uFFFD', 1};
-    c = c << 6 | (byte(i) & 0x3F);
-  }
-  return {c, length};
-}
-
-// The blanks Paste Number drops around a number.
-bool IsBlank(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200B) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000 || c == 0xFEFF;
-}
-
-std::size_t SkipBlanks(std::string_view text, std::size_t at) {
-  while (at < text.size()) {
-    const auto [c, length] = CodePointAt(text, at);
-    if (!IsBlank(c)) break;
-    at += length;
-  }
-  return at;
-}
-
-bool IsSign(char32_t c) { return c == U'-' || c == U'\u2212' || c == U'+'; }
-
 // The blanks of code between the bytes of an array.
 bool IsCodeBlank(char32_t c) { return c == U' ' || (c >= U'\t' && c <= U'\r'); }
 
@@ -97,9 +62,7 @@ bool IsHexDigit(char32_t c) { return HexDigitValue(c) >= 0; }
 std::string Shown(char32_t c) {
   if (c == U'"') return "a double quote";
   if (c > 0x20 && c < 0x7F) return std::string("\"") + static_cast<char>(c) + '"';
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
-  return buf;
+  return CodePoint(c);
 }
 
 std::string Ascii(std::u32string_view s) {
@@ -210,9 +173,7 @@ std::optional<std::string> CopyWord(std::string_view hex, std::size_t digits) {
 
 std::string CopyBytesReversed(std::string_view hex) {
   if (hex.empty()) return {};
-  std::string bytes(Significant(hex));
-  if (bytes.empty()) bytes = "0";
-  if (bytes.size() % 2) bytes.insert(0, 1, '0');
+  const std::string bytes = WholeBytes(hex);
   std::string reversed;
   reversed.reserve(bytes.size());
   for (std::size_t at = bytes.size(); at > 0; at -= 2) reversed.append(bytes, at - 2, 2);
@@ -235,24 +196,27 @@ std::string SignedRange(unsigned bits) {
 
 PastedNumber ReadSignedDecimal(std::string_view text, unsigned bits, char32_t decimalPoint) {
   if (text.size() > kLongestPastedText) return RefuseLongText();
-  std::size_t at = SkipBlanks(text, 0);
+  const std::u32string all = Decode(text);
+  std::u32string_view s = all;
+  const auto skipBlanks = [](std::u32string_view& v) {
+    while (!v.empty() && IsBlank(v.front())) v.remove_prefix(1);
+  };
+  skipBlanks(s);
   bool negative = false;
-  std::string sign;
-  if (at < text.size()) {
-    const auto [c, length] = CodePointAt(text, at);
-    if (IsSign(c)) {
-      negative = c != U'+';
-      sign = std::string(text.substr(at, length));
-      at += length;
-    }
-  }
-  const std::string_view rest = text.substr(at);
-  if (!sign.empty()) {
-    const std::size_t next = SkipBlanks(rest, 0);
-    if (next == rest.size()) return Refuse("No digits follow the sign \"" + sign + "\".");
-    if (IsSign(CodePointAt(rest, next).first))
+  if (!s.empty() && IsSign(s.front())) {
+    negative = s.front() != U'+';
+    const std::string sign = Encode(s.substr(0, 1));
+    s.remove_prefix(1);
+    std::u32string_view next = s;
+    skipBlanks(next);
+    if (next.empty()) return Refuse("No digits follow the sign \"" + sign + "\".");
+    if (IsSign(next.front()))
       return Refuse("The number has two signs; a signed number has at most one.");
   }
+  // The text after the sign, in its own bytes: the blanks and sign skipped are valid UTF-8,
+  // so they encode again to the bytes they were read from.
+  const std::string_view rest =
+      text.substr(Encode(std::u32string_view(all).substr(0, all.size() - s.size())).size());
   PastedNumber magnitude = ParsePastedNumber(rest, NumberBase::Dec, decimalPoint);
   if (!magnitude.Accepted()) return magnitude;
   const std::string& digits = magnitude.Digits;
@@ -273,7 +237,7 @@ PastedNumber ReadSignedDecimal(std::string_view text, unsigned bits, char32_t de
 }
 
 std::string CopyCArray(std::string_view hex) {
-  const std::string bytes = LowerWholeBytes(hex);
+  const std::string bytes = CopyLowerCase(WholeBytes(hex));
   std::string out = "{";
   for (std::size_t at = 0; at < bytes.size(); at += 2) {
     if (at > 0) out += ", ";
@@ -284,7 +248,7 @@ std::string CopyCArray(std::string_view hex) {
 }
 
 std::string CopyPythonBytes(std::string_view hex) {
-  const std::string bytes = LowerWholeBytes(hex);
+  const std::string bytes = CopyLowerCase(WholeBytes(hex));
   std::string out = "b'";
   for (std::size_t at = 0; at < bytes.size(); at += 2) {
     out += "\\x";

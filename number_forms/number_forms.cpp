@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "number_forms/machine_forms.h"
+#include "number_forms/text_internal.h"
 
 namespace zelvar {
 
@@ -23,8 +24,10 @@ using Utf8Converter = std::codecvt<char32_t, char8_t, std::mbstate_t>;
 
 const Utf8Converter& Utf8() { return std::use_facet<Utf8Converter>(std::locale::classic()); }
 
-// UTF-8 to code points; a byte that starts no valid sequence reads as U+FFFD, which no
-// rule accepts.
+}  // namespace
+
+namespace forms_internal {
+
 std::u32string Decode(std::string_view text) {
   std::u32string out(text.size(), U'\0');
   const auto* from = reinterpret_cast<const char8_t*>(text.data());
@@ -46,7 +49,6 @@ std::u32string Decode(std::string_view text) {
   return out;
 }
 
-// Code points to UTF-8, for the characters a message shows.
 std::string Encode(std::u32string_view text) {
   std::string out(text.size() * Utf8().max_length(), '\0');
   std::mbstate_t state{};
@@ -59,12 +61,25 @@ std::string Encode(std::u32string_view text) {
   return out;
 }
 
-// White space of any kind, including the invisible ones that ride along with copied text.
 bool IsBlank(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
          (c >= 0x2000 && c <= 0x200B) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
          c == 0x3000 || c == 0xFEFF;
 }
+
+bool IsSign(char32_t c) { return c == U'+' || c == U'-' || c == U'\u2212'; }
+
+std::string CodePoint(char32_t c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+  return buf;
+}
+
+}  // namespace forms_internal
+
+using namespace forms_internal;
+
+namespace {
 
 bool IsDigit(char32_t c, NumberBase base) {
   const int value = HexDigitValue(c);
@@ -88,8 +103,6 @@ bool IsSeparator(char32_t c, NumberBase base) {
   }
 }
 
-bool IsSign(char32_t c) { return c == U'+' || c == U'-' || c == U'\u2212'; }
-
 bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
 // The length of a base mark at the front of s ("0x", "&h", "#"), or 0.
@@ -98,12 +111,6 @@ std::size_t PrefixLength(std::u32string_view s) {
                         (s[0] == U'&' && (s[1] == U'h' || s[1] == U'H'))))
     return 2;
   return !s.empty() && s[0] == U'#' ? 1 : 0;
-}
-
-std::string CodePoint(char32_t c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
-  return buf;
 }
 
 // A character as the user can recognise it in a message: quoted when it can be seen,
@@ -150,6 +157,14 @@ PastedNumber WithinLimit(std::string digits, NumberBase base) {
     return Refuse("The number has " + std::to_string(digits.size()) + " " + BaseName(base) +
                   " digits; a box takes at most " + std::to_string(kLongestNumber) + ".");
   return {std::move(digits), {}};
+}
+
+// The digits of s in base, whatever stands between them, as WithinLimit takes them.
+PastedNumber ReadDigits(std::u32string_view s, NumberBase base) {
+  std::string digits;
+  for (char32_t c : s)
+    if (IsDigit(c, base)) digits.push_back(static_cast<char>(c));
+  return WithinLimit(std::move(digits), base);
 }
 
 PastedNumber RefuseCharacter(char32_t c, NumberBase base) {
@@ -410,18 +425,16 @@ const char* InvisibleName(char32_t c) {
   }
 }
 
-bool IsDecimalDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 // Scientific notation as spreadsheets and calculators write it: "1.23457E+19", "6.02e23",
 // "1e10". Its digits may have been rounded away, so no form of it is read. Hexadecimal
 // digits can spell it too ("1E10", and "1E-20" as two bytes): on that side only a point
 // or a sign other than "-" tells it apart.
 bool IsScientific(std::u32string_view s, NumberBase base) {
   std::size_t i = 0, mantissa = 0;
-  while (i < s.size() && IsDecimalDigit(s[i])) ++i, ++mantissa;
+  while (i < s.size() && IsDigit(s[i], NumberBase::Dec)) ++i, ++mantissa;
   bool told = i < s.size() && IsGroupMark(s[i]);
   if (told)
-    for (++i; i < s.size() && IsDecimalDigit(s[i]); ++i) ++mantissa;
+    for (++i; i < s.size() && IsDigit(s[i], NumberBase::Dec); ++i) ++mantissa;
   if (mantissa == 0 || i == s.size() || (s[i] != U'e' && s[i] != U'E')) return false;
   ++i;
   if (i < s.size() && IsSign(s[i])) {
@@ -430,7 +443,7 @@ bool IsScientific(std::u32string_view s, NumberBase base) {
   }
   if (i == s.size()) return false;
   for (; i < s.size(); ++i)
-    if (!IsDecimalDigit(s[i])) return false;
+    if (!IsDigit(s[i], NumberBase::Dec)) return false;
   return base == NumberBase::Dec || told;
 }
 
@@ -469,7 +482,7 @@ bool EndsInBigIntN(std::u32string_view body, NumberBase base) {
 bool GroupedAsDecimal(std::u32string_view body) {
   std::size_t group = 0, groups = 1;
   for (char32_t c : body) {
-    if (IsDecimalDigit(c)) {
+    if (IsDigit(c, NumberBase::Dec)) {
       ++group;
       continue;
     }
@@ -484,10 +497,7 @@ bool GroupedAsDecimal(std::u32string_view body) {
 // The refusal of decimal digits pasted into the HEX box: sent to the DEC box, or too long
 // for either box.
 PastedNumber RefuseAsDecimal(std::u32string_view body, const std::string& why) {
-  std::string digits;
-  for (char32_t c : body)
-    if (IsDecimalDigit(c)) digits.push_back(static_cast<char>(c));
-  PastedNumber asDecimal = WithinLimit(std::move(digits), NumberBase::Dec);
+  PastedNumber asDecimal = ReadDigits(body, NumberBase::Dec);
   return asDecimal.Accepted() ? Refuse(why + ": paste it into the DEC box.") : asDecimal;
 }
 
@@ -510,12 +520,7 @@ std::optional<PastedNumber> ReadWholeForms(std::u32string_view s, NumberBase bas
                                            : ": only decimal and hexadecimal numbers can be "
                                              "pasted."));
   }
-  if (base == NumberBase::Hex && IsDottedMac(s)) {
-    std::string digits;
-    for (char32_t c : s)
-      if (c != U'.') digits.push_back(static_cast<char>(c));
-    return WithinLimit(std::move(digits), base);
-  }
+  if (base == NumberBase::Hex && IsDottedMac(s)) return ReadDigits(s, base);
   return std::nullopt;
 }
 
@@ -600,10 +605,7 @@ PastedNumber ParsePastedNumber(std::string_view text, NumberBase base, char32_t 
   if (why.empty() && base == NumberBase::Dec) why = CheckThrees(body);
   if (!why.empty()) return Refuse(std::move(why));
 
-  std::string digits;
-  for (char32_t c : body)
-    if (IsDigit(c, base)) digits.push_back(static_cast<char>(c));
-  return WithinLimit(std::move(digits), base);
+  return ReadDigits(body, base);
 }
 
 std::string CopyWith0x(const std::string& hex) { return "0x" + (hex.empty() ? "0" : hex); }

@@ -212,20 +212,18 @@ std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, NumberBase
       static const std::regex byte("(?:0[xX]|\\\\x)([0-9A-Fa-f]{1,2})");
       for (std::sregex_iterator it(written.begin(), written.end(), byte), end; it != end; ++it)
         digits += std::string(2 - it->length(1), '0') + it->str(1);
-      WrittenNumber n{mpz_class(digits, radix), 0};
-      if (n.value != 0) n.significantDigits = n.value.get_str(radix).size();
-      return n;
-    }
-    std::string group;
-    for (char c : written + (form.check == Check::Ipv6 ? ":" : "")) {
-      if (IsHexDigit(c)) group += c;
-      // An address's group stands for four digits.
-      if (form.check == Check::Ipv6 && c == ':') {
-        digits += std::string(4 - group.size(), '0') + group;
-        group.clear();
+    } else {
+      std::string group;
+      for (char c : written + (form.check == Check::Ipv6 ? ":" : "")) {
+        if (IsHexDigit(c)) group += c;
+        // An address's group stands for four digits.
+        if (form.check == Check::Ipv6 && c == ':') {
+          digits += std::string(4 - group.size(), '0') + group;
+          group.clear();
+        }
       }
+      digits += group;
     }
-    digits += group;
     WrittenNumber n{mpz_class(digits, radix), 0};
     if (n.value != 0) n.significantDigits = n.value.get_str(radix).size();
     return n;

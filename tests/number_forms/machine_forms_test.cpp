@@ -206,6 +206,10 @@ TEST(MachineForms, ReadSignedDecimalByHand) {
       {"-1.5", 8, "", "The mark \".\" makes a fraction: only whole numbers can be pasted."},
       {"-0x5", 8, "", "\"0x\" marks a hexadecimal number: paste it into the HEX box."},
       {"5-", 8, "", "The character \"-\" is not part of a decimal number."},
+      // an overlong encoding of a blank or a sign is no character, as in Paste Number
+      {"\xC0\xA0-5", 8, "", "The character \"\uFFFD\" is not part of a decimal number."},
+      {std::string("\xE0\x80\xAD") + "5", 8, "",
+       "The character \"\uFFFD\" is not part of a decimal number."},
       {"-1", 256, "",
        "At 256 bits, -1 is held as "
        "115792089237316195423570985008687907853269984665640564039457584007913129639935, "
