@@ -128,7 +128,18 @@ void CheckCopies(std::string_view input) {
     expect("copy grouped", CopyGrouped(dec, NumberBase::Dec), NumberBase::Dec, decBack);
   expect("copy grouped", CopyGrouped(hex, NumberBase::Hex), NumberBase::Hex, hexBack);
   expect("copy lower case", CopyLowerCase(hex), NumberBase::Hex, hexBack);
-  expect("copy whole bytes", CopyWholeBytes(hex), NumberBase::Hex, hexBack);
+  // A whole-bytes copy of an odd count that starts with B and goes on in 0 and 1 ("B01"
+  // gives "0B01") reads as a binary literal in code: Paste Number refuses it as such.
+  const std::string wholeBytes = CopyWholeBytes(hex);
+  if (wholeBytes.size() > 2 && wholeBytes.compare(0, 2, "0B") == 0 &&
+      wholeBytes.find_first_not_of("01", 2) == std::string::npos) {
+    const std::string back = PastedBack(wholeBytes, NumberBase::Hex);
+    if (back.rfind("refused: ", 0) != 0 || back.find("binary") == std::string::npos)
+      Fail("copy whole bytes " + Show(wholeBytes) + " pasted back (input " + Show(input) + ")",
+           "not refused as binary: " + back);
+  } else {
+    expect("copy whole bytes", wholeBytes, NumberBase::Hex, hexBack);
+  }
   expect("copy as C array", CopyCArray(hex), NumberBase::Hex, hexBack);
   expect("copy as Python bytes", CopyPythonBytes(hex), NumberBase::Hex, hexBack);
   // Zero-padded as logs print them: a 256-bit word of 64 hex digits, 82 decimal characters.
