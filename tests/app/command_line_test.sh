@@ -173,8 +173,11 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   saved_display=${DISPLAY-}
   . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
   xvfb_start --no-trap
-  title="Zelvar title $$"
+  # A title of its own for each form, so that a window left from the form before cannot
+  # stand for this one.
+  n=0
   for form in "-qwindowtitle " "-qwindowtitle=" "--qwindowtitle="; do
+    n=$((n + 1)) title="Zelvar title $$ $n"
     if [ "${form% }" != "$form" ]; then
       LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb timeout 30 "$zelvar" "${form% }" "$title" &
     else

@@ -80,8 +80,11 @@ for form in "-platform nosuch" "-platform=nosuch"; do
   check "$form: exit status (124: a window opened)" 1 "$rc"
   check "$form: standard error" yes "$(grep -qxF "Zelvar: cannot open the display: Qt's platform \"nosuch\" did not start." <<<"$err" && echo yes || echo "no: $err")"
 done
-title="Zelvar title $$"
+# A title of its own for each form, so that a window left from the form before cannot
+# stand for this one.
+n=0
 for form in "-qwindowtitle " "-qwindowtitle=" "--qwindowtitle="; do
+  n=$((n + 1)) title="Zelvar title $$ $n"
   if [ "${form% }" != "$form" ]; then
     timeout 60 wine "$exe" "${form% }" "$title" </dev/null >/dev/null 2>&1 &
   else
