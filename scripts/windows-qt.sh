@@ -2,6 +2,8 @@
 # windows_qt: sets WINDOWS_QT to a static Qt base for x86_64-w64-mingw32, building it
 # first when the cache lacks it, and WINDOWS_QT_HOST_CMAKE to the CMake folder of the
 # host's Qt, whose moc, rcc and uic a build with it runs.
+# windows_qt_source_files FOLDER VERSION: the names of the files of Debian's qt6-base
+# VERSION in FOLDER, one a line: its .dsc, then the files that the .dsc lists.
 # windows_configure SOURCE_DIR BUILD_DIR [CMAKE_OPTION...]: configures a cross build with
 # that Qt and Zelvar's toolchain (Zelvar's, or the bench's bare window).
 # ZELVAR_QT_SOURCE, a folder with the .dsc and tarballs of Debian's qt6-base (as published
@@ -196,12 +198,11 @@ windows_qt() {
 
   mkdir "$work/source"
   if [ -n "${ZELVAR_QT_SOURCE:-}" ]; then
-    local dsc="$ZELVAR_QT_SOURCE/qt6-base_${dev_version#*:}.dsc" f
-    [ -f "$dsc" ] || { echo "No $dsc" >&2; return 1; }
-    # The .dsc and the files it lists; dpkg-source checks their checksums against it.
-    for f in "$dsc" $(awk '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 }
-                          on { print $3 }' "$dsc"); do
-      cp "$ZELVAR_QT_SOURCE/$(basename "$f")" "$work/source/"
+    local files f
+    files=$(windows_qt_source_files "$ZELVAR_QT_SOURCE" "$dev_version") || return 1
+    # dpkg-source checks the files' checksums against the .dsc.
+    for f in $files; do
+      cp "$ZELVAR_QT_SOURCE/$f" "$work/source/"
     done
   else
     # A private apt set-up: its own sources, lists and caches; the system's stays as it is.
@@ -246,6 +247,13 @@ windows_qt() {
   rm -rf "$work"
   flock -u "$_windows_qt_lock"
   echo "Qt $version for Windows built in $((SECONDS - start)) s: $WINDOWS_QT"
+}
+
+windows_qt_source_files() {
+  local dsc="$1/qt6-base_${2#*:}.dsc"
+  [ -f "$dsc" ] || { echo "No $dsc" >&2; return 1; }
+  basename "$dsc"
+  awk '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 } on { print $3 }' "$dsc"
 }
 
 windows_configure() {

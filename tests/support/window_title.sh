@@ -6,10 +6,13 @@
 #                                           # xdotool waits SECONDS for it
 
 check_window_title() { # seconds command...
-  local seconds=$1 title="Zelvar title $$" form pid found
+  local seconds=$1 n=0 title form pid found
   local -a option
   shift
+  # A title of its own for each form, so that a window left from the form before cannot
+  # stand for this one.
   for form in "-qwindowtitle " "-qwindowtitle=" "--qwindowtitle="; do
+    n=$((n + 1)) title="Zelvar title $$ $n"
     if [ "${form% }" != "$form" ]; then option=("${form% }" "$title"); else option=("$form$title"); fi
     "$@" "${option[@]}" </dev/null >/dev/null 2>&1 &
     pid=$!

@@ -20,6 +20,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 qt_add_executable(bare_window WIN32 "$top/bench/bare_window.cpp")
 target_link_libraries(bare_window PRIVATE Qt6::Widgets)
 CMAKE
-windows_configure "$out/src" "$out/build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null 2>&1
+windows_configure "$out/src" "$out/build" -DCMAKE_BUILD_TYPE=MinSizeRel >"$out/configure.log" 2>&1 ||
+  { cat "$out/configure.log" >&2; exit 1; }
 cmake --build "$out/build" -j "${ZELVAR_JOBS:-$(nproc)}" >/dev/null
 x86_64-w64-mingw32-strip -o "$out/bare_window.exe" "$out/build/bare_window.exe"
