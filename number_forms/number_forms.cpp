@@ -520,7 +520,13 @@ std::optional<PastedNumber> ReadWholeForms(std::u32string_view s, NumberBase bas
                                            : ": only decimal and hexadecimal numbers can be "
                                              "pasted."));
   }
-  if (base == NumberBase::Hex && IsDottedMac(s)) return ReadDigits(s, base);
+  if (IsDottedMac(s))
+    return base == NumberBase::Hex
+               ? ReadDigits(s, base)
+               : Refuse(
+                     "The text has the form of a MAC address, three groups of four digits "
+                     "joined by dots, whose digits are hexadecimal: paste it into the HEX "
+                     "box.");
   return std::nullopt;
 }
 

@@ -329,7 +329,13 @@ TEST(ParsePastedNumber, RefusesSecondReadingsByTheirCause) {
       {"de:ad\u200D:be", Hex, invisible("U+200D", "zero width joiner", Hex)},
       {"12\u2066", Hex, invisible("U+2066", "left-to-right isolate", Hex)},
       // the dotted MAC form is hexadecimal, three groups of four
-      {"0011.2233.4455", Dec, "The dots do not split the digits into groups of three."},
+      {"0011.2233.4455", Dec,
+       "The text has the form of a MAC address, three groups of four digits joined by dots, "
+       "whose digits are hexadecimal: paste it into the HEX box."},
+      {"00a1.2233.4455", Dec,
+       "The text has the form of a MAC address, three groups of four digits joined by dots, "
+       "whose digits are hexadecimal: paste it into the HEX box."},
+      {"0011.2233.445", Dec, "The dots do not split the digits into groups of three."},
       {"0011.2233.445", Hex, "The mark \".\" makes a fraction: only whole numbers can be pasted."},
       {"0x0011.2233.4455", Hex,
        "The mark \".\" makes a fraction: only whole numbers can be pasted."},
