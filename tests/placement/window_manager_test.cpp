@@ -172,16 +172,21 @@ class WindowManagerTest : public QObject {
   void mainFrameIsCentred() {
     const QRect area = main_->screen()->availableGeometry();
     QTRY_VERIFY(Frame(Id(main_.get())).height() > main_->height());  // a title bar at least
+    // The window is placed anew once the frame's extents are known, a moment after the
+    // frame itself is there.
+    const auto centred = [&area, this] {
+      const QPoint offset = Frame(Id(main_.get())).center() - area.center();
+      return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+    };
+    const bool settled = QTest::qWaitFor(centred);
     const QRect frame = Frame(Id(main_.get()));
-    const QPoint offset = frame.center() - area.center();
-    QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
-             qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(frame.width())
-                            .arg(frame.height())
-                            .arg(area.width())
-                            .arg(area.height())));
+    QVERIFY2(settled, qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                                     .arg(frame.x())
+                                     .arg(frame.y())
+                                     .arg(frame.width())
+                                     .arg(frame.height())
+                                     .arg(area.width())
+                                     .arg(area.height())));
   }
 
   void aboutHasNoTaskBarEntry() {
