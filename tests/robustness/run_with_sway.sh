@@ -2,8 +2,8 @@
 # Runs a test under a private headless sway, with Qt's Wayland platform, for what only a
 # compositor decides: where popups go, and what the screen shows (swaymsg and grim work
 # from the test, SWAYSOCK and WAYLAND_DISPLAY set), on a screen of 1280x800. sway will not
-# run as root: as root, sway and the test run as the user nobody, whom the test binary
-# must be open to.
+# run as root: as root, sway and the test run as the user nobody, the test from a copy in
+# a folder of its own, as the build folder may be closed to other users.
 # Exits 77, counted as skipped, when sway, swaymsg, grim or setpriv (as root) is missing.
 for tool in sway swaymsg grim; do
   command -v "$tool" >/dev/null 2>&1 || exit 77
@@ -12,10 +12,6 @@ as_user=
 if [ "$(id -u)" -eq 0 ]; then
   command -v setpriv >/dev/null 2>&1 || exit 77
   as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
-  if ! $as_user test -x "$1"; then
-    echo "the user nobody cannot run $1: its folders must be open to all" >&2
-    exit 1
-  fi
 fi
 . "$(dirname "$0")/../support/wait_for.sh"
 
@@ -34,7 +30,13 @@ trap 'exit 1' HUP INT TERM
 chmod 755 "$dir"
 # The runtime folder must be the user's own, and nothing of the caller's desktop is used.
 mkdir -m 700 "$dir/run" "$dir/home" || exit 1
-[ -n "$as_user" ] && chown 65534:65534 "$dir/run" "$dir/home"
+if [ -n "$as_user" ]; then
+  chown 65534:65534 "$dir/run" "$dir/home"
+  mkdir "$dir/bin" && cp "$1" "$dir/bin/" || exit 1
+  program=$dir/bin/$(basename "$1")
+  shift
+  set -- "$program" "$@"
+fi
 cat >"$dir/config" <<EOF
 output HEADLESS-1 resolution 1280x800 position 0 0
 default_border normal 2
@@ -61,6 +63,7 @@ if ! wait_for 10 sway_up; then
   exit 1
 fi
 export SWAYSOCK WAYLAND_DISPLAY
+cd "$dir" || exit 1
 QT_QPA_PLATFORM=wayland $as_user "$@"
 status=$?
 stop
