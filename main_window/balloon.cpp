@@ -90,6 +90,13 @@ void Balloon::ShowAt(QWidget& control, const QPoint& at, const QString& text) {
     // balloon stays on the screen all the same, its tail toward the control.
     left = std::max(room.left(), std::min(left, room.right() + 1 - size.width()));
     top = std::max(room.top(), std::min(top, room.bottom() + 1 - size.height()));
+  } else {
+    // The compositor slides a popup that would cross the screen's edge and does not say
+    // where to (nor does Qt 6.4 pass it on), which would leave the tail away from the
+    // caret. Within the window's own width it is never slid while the window is on screen.
+    const QRect own(window_.mapToGlobal(QPoint(0, 0)), window_.size());
+    if (size.width() <= own.width())
+      left = std::clamp(left, own.left(), own.right() + 1 - size.width());
   }
   tailX_ = std::clamp(tip.x() - left, kRadius, size.width() - kRadius - kTailBase);
   body_ = QRect(QPoint(0, below_ ? kTail : 0), bodySize);

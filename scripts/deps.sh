@@ -39,5 +39,7 @@ TEST_PACKAGES+=(openbox)
 TEST_PACKAGES+=(qt6ct)
 # What a screen reader sees, over AT-SPI on a private D-Bus session.
 TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus-daemon)
+# A headless Wayland compositor, its screenshots and Qt's Wayland platform, for the balloon.
+TEST_PACKAGES+=(sway grim qt6-wayland)
 # What app/icons/render.sh needs to render the icon's bitmaps, by hand.
 ICON_PACKAGES=(librsvg2-bin pngquant imagemagick)
