@@ -16,8 +16,8 @@
 #include "fault_report/fault_report.h"
 #include "main_window/main.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/checked_window.h"
 #include "tests/support/converter_window.h"
-#include "tests/support/faulty_to_dec.h"
 
 namespace {
 
@@ -38,42 +38,24 @@ QByteArray ReadAll(const QString& path) {
 
 }  // namespace
 
-class FaultReportWindowTest : public QObject {
+class FaultReportWindowTest : public QObject, zelvar::testing::CheckedWindow {
   Q_OBJECT
 
  private:
   QTemporaryDir dir_;
-  std::unique_ptr<zelvar::Main> window_;
-  std::unique_ptr<zelvar::FaultReport> report_;
 
-  // Opens a fresh window with the given report, active and ready; failBack makes every
-  // round-trip check fail.
-  bool Open(std::unique_ptr<zelvar::FaultReport> report, bool failBack) {
-    window_.reset();
-    report_ = std::move(report);
-    zelvar::testing::SetToDecWrong(failBack);
-    window_ = std::make_unique<zelvar::Main>(*report_);
-    return zelvar::testing::ShowActive(*window_);
-  }
   // A window whose reports warn and write zelvar.log in `folder` (else in `fallback`), its
   // checks failing.
   bool OpenFailing(const QString& folder, const QString& fallback = QString()) {
     return Open(std::make_unique<zelvar::FaultReport>(folder, fallback), true);
   }
 
-  QLineEdit* Box(const QString& name) { return window_->findChild<QLineEdit*>(name); }
-  QLineEdit* Dec() { return Box("TextDec"); }
-  QLineEdit* Hex() { return Box("TextHex"); }
-
  private slots:
   void init() {
     QVERIFY(dir_.isValid());
     QFile::remove(dir_.filePath("zelvar.log"));
   }
-  void cleanup() {
-    window_.reset();
-    zelvar::testing::SetToDecWrong(false);
-  }
+  void cleanup() { Close(); }
 
   void report() {
     QVERIFY(OpenFailing(dir_.path()));

@@ -26,9 +26,9 @@
 #include "fault_report/fault_report.h"
 #include "look/window_look.h"
 #include "main_window/main.h"
+#include "tests/support/checked_window.h"
 #include "tests/support/converter_window.h"
 #include "tests/support/counting_report.h"
-#include "tests/support/faulty_to_dec.h"
 #include "tests/support/ink.h"
 #include "tests/support/menu_paste.h"
 #include "tests/support/modal_watch.h"
@@ -39,41 +39,23 @@
 
 using zelvar::testing::PasteInto;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, zelvar::testing::CheckedWindow {
   Q_OBJECT
 
  private:
-  std::unique_ptr<zelvar::Main> window_;
-  std::unique_ptr<zelvar::FaultReport> report_;
   int reports_ = 0;  // mismatches that the window reported through a counting report
 
-  // Opens a fresh window with the given report, active and ready; failBack makes every
-  // round-trip check fail.
-  bool Open(std::unique_ptr<zelvar::FaultReport> report, bool failBack) {
-    window_.reset();
-    report_ = std::move(report);
-    zelvar::testing::SetToDecWrong(failBack);
-    window_ = std::make_unique<zelvar::Main>(*report_);
-    return zelvar::testing::ShowActive(*window_);
-  }
   // Opens a window whose reports are counted in reports_ instead of shown.
   bool OpenCounting(bool failBack) {
     return Open(std::make_unique<zelvar::testing::CountingReport>(reports_), failBack);
   }
-
-  QLineEdit* Box(const QString& name) { return window_->findChild<QLineEdit*>(name); }
-  QLineEdit* Dec() { return Box("TextDec"); }
-  QLineEdit* Hex() { return Box("TextHex"); }
 
  private slots:
   void init() {
     reports_ = 0;
     QVERIFY(OpenCounting(false));
   }
-  void cleanup() {
-    window_.reset();
-    zelvar::testing::SetToDecWrong(false);
-  }
+  void cleanup() { Close(); }
 
   void startUp() {
     QCOMPARE(Dec()->text(), QString());
