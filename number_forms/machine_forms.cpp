@@ -194,6 +194,10 @@ std::string SignedRange(unsigned bits) {
   return "-" + half + " to " + Raznost(half, "1");
 }
 
+bool SignedFitsBox(unsigned bits) {
+  return Raznost(PowerOfTwo(bits), "1").size() <= kLongestNumber;
+}
+
 PastedNumber ReadSignedDecimal(std::string_view text, unsigned bits, char32_t decimalPoint) {
   if (text.size() > kLongestPastedText) return RefuseLongText();
   const std::u32string all = Decode(text);
