@@ -30,11 +30,10 @@ std::string WholeBytes(std::string_view hex) {
 }
 
 // The decimal value of hexadecimal digits, one digit at a time: value * 16 + digit. Zero
-// is "". Any length, unlike ToDec's tables.
+// is "". Any length: ToDec stops at 51 characters, and a 256-bit word has 64.
 std::string DecimalOf(std::string_view hex) {
   std::string value;
-  for (char c : hex)
-    value = Summa(Muli(value, "16"), std::to_string(std::max(HexDigitValue(c), 0)));
+  for (char c : hex) value = Summa(Mul16(value), std::to_string(std::max(HexDigitValue(c), 0)));
   return value;
 }
 
