@@ -212,12 +212,13 @@ void NumberFormsUi::ShowBoxMenu(QLineEdit& box, const QPoint& pos) {
     menu->addAction(pasteNumber);
   }
   if (&box == &TextDec) {
-    // A negative number is read only at a width the user names. 256 bits are not offered:
-    // the unsigned form of every negative one has 77 or 78 digits, more than a box holds.
+    // A negative number is read only at a width the user names, and only where the box
+    // holds the unsigned form of every value: not 256 bits, where a negative one's has 77
+    // or 78 digits.
     auto* signedMenu = new QMenu(QStringLiteral("Paste &Signed Number"), menu);
     signedMenu->setObjectName(QStringLiteral("PasteSigned"));
     for (unsigned bits : kSignedBits) {
-      if (bits > 128) break;
+      if (!SignedFitsBox(bits)) continue;
       const QString range = bits <= 64 ? QString::fromStdString(SignedRange(bits))
                                        : QStringLiteral("-2^%1 to 2^%1 - 1").arg(bits - 1);
       QAction* entry = signedMenu->addAction(QStringLiteral("%1-bit: %2").arg(bits).arg(range));

@@ -30,11 +30,10 @@ std::string WholeBytes(std::string_view hex) {
 }
 
 // The decimal value of hexadecimal digits, one digit at a time: value * 16 + digit. Zero
-// is "". Any length, unlike ToDec's tables.
+// is "". Any length: ToDec stops at 51 characters, and a 256-bit word has 64.
 std::string DecimalOf(std::string_view hex) {
   std::string value;
-  for (char c : hex)
-    value = Summa(Muli(value, "16"), std::to_string(std::max(HexDigitValue(c), 0)));
+  for (char c : hex) value = Summa(Mul16(value), std::to_string(std::max(HexDigitValue(c), 0)));
   return value;
 }
 
@@ -192,6 +191,10 @@ std::optional<std::string> CopySigned(std::string_view hex, unsigned bits) {
 std::string SignedRange(unsigned bits) {
   const std::string half = PowerOfTwo(bits - 1);
   return "-" + half + " to " + Raznost(half, "1");
+}
+
+bool SignedFitsBox(unsigned bits) {
+  return Raznost(PowerOfTwo(bits), "1").size() <= kLongestNumber;
 }
 
 PastedNumber ReadSignedDecimal(std::string_view text, unsigned bits, char32_t decimalPoint) {

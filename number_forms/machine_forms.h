@@ -42,6 +42,11 @@ std::optional<std::string> CopySigned(std::string_view hex, unsigned bits);
 // SignedRange: "-128 to 127", the values a signed number of `bits` bits takes.
 std::string SignedRange(unsigned bits);
 
+// SignedFitsBox: whether every value of `bits` bits has an unsigned form, at most
+// 2^bits - 1, of no more than kLongestNumber digits, so that ReadSignedDecimal refuses none
+// of them for its length: true up to 166 bits.
+bool SignedFitsBox(unsigned bits);
+
 // ReadSignedDecimal: reads text (UTF-8) as a decimal number with or without a sign ("-",
 // U+2212 or "+" in front, blanks around), the digits after the sign by Paste Number's
 // rules, as a signed value of `bits` bits, and gives its unsigned form in decimal without

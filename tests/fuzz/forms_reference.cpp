@@ -12,6 +12,11 @@ namespace zelvar::reference {
 
 namespace {
 
+// Matched breadth first (a libstdc++ option): the default depth-first matcher recurses once
+// per character and would overflow the stack on long texts.
+constexpr auto kBreadthFirst =
+    std::regex_constants::ECMAScript | std::regex_constants::__polynomial;
+
 // A character of the Basic Multilingual Plane as UTF-8.
 std::string Utf8(char32_t c) {
   std::string out;
@@ -129,13 +134,8 @@ const std::vector<Form>& Forms() {
     };
     std::vector<Form> built;
     for (const auto& [base, number, check] : table) {
-      // Matched breadth first (a libstdc++ option): the default depth-first matcher
-      // recurses once per character and would overflow the stack on long texts.
       built.push_back(
-          {base,
-           std::regex("^" + around + number + around + "$",
-                      std::regex_constants::ECMAScript | std::regex_constants::__polynomial),
-           check});
+          {base, std::regex("^" + around + number + around + "$", kBreadthFirst), check});
     }
     return built;
   }();
@@ -174,9 +174,9 @@ bool Holds(const Form& form, const std::string& digits, char32_t decimalPoint) {
     case Check::LoneDot:
       return decimalPoint == U',';
     case Check::BareHex: {
-      constexpr auto flags = std::regex_constants::ECMAScript | std::regex_constants::__polynomial;
-      static const std::regex decimalThrees("[0-9]{1,3}(?:" + Separator() + "[0-9]{3})+", flags);
-      static const std::regex binary("0[bB][01](?:[01]|" + Separator() + ")*", flags);
+      static const std::regex decimalThrees("[0-9]{1,3}(?:" + Separator() + "[0-9]{3})+",
+                                            kBreadthFirst);
+      static const std::regex binary("0[bB][01](?:[01]|" + Separator() + ")*", kBreadthFirst);
       if (std::regex_match(digits, decimalThrees) || std::regex_match(digits, binary)) return false;
       [[fallthrough]];
     }

@@ -125,6 +125,14 @@ TEST(MachineForms, ExamplesByHand) {
   EXPECT_EQ(SignedRange(32), "-2147483648 to 2147483647");
 }
 
+// Every width up to 256 bits: the box holds the unsigned form of all its values just where
+// GMP's 2^w - 1 has at most 50 digits.
+TEST(MachineForms, SignedFitsBoxAgainstGmp) {
+  for (unsigned bits = 1; bits <= 256; ++bits)
+    EXPECT_EQ(SignedFitsBox(bits), mpz_class(Pow2(bits) - 1).get_str(10).size() <= 50)
+        << bits << " bits";
+}
+
 // Random signed decimals of every length from 0 to 50 digits at every width, and each
 // width's edges, against GMP's remainder modulo 2^w.
 TEST(MachineForms, ReadSignedDecimalAgainstGmp) {
