@@ -214,6 +214,12 @@ class PasteHintTest : public QObject {
     row("hex: a terminal line", H, "", "Ctrl+V", "ff\n", "255", "FF", false);
     row("dec: a middle click of a line", D, "", "middle click", "12345\n", "12345", "3039", false);
     row("dec: a drop of a line", D, "", "drop", "12345\n", "12345", "3039", false);
+    // nothing but a mark of the number or a blank after it goes, as Paste Number reads it:
+    // no hint
+    row("hex: a suffix h", H, "", "Ctrl+V", "FFh", "255", "FF", false);
+    row("hex: a suffix h after digits", H, "12", "Ctrl+V", "34h", "4660", "1234", false);
+    row("dec: a BigInt literal", D, "", "Ctrl+V", "12345n", "12345", "3039", false);
+    row("dec: a no-break blank after", D, "", "Ctrl+V", "12345\u00A0", "12345", "3039", false);
     // blanks in front: the box keeps nothing of the number
     row("dec: a blank in front", D, "", "Ctrl+V", " 12345", "", "0", true,
         "Nothing was kept: the text was cut at a blank. Ctrl+Shift+V reads \" 12345\" as 12345.");
