@@ -125,6 +125,7 @@ bool PasteHint::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       typing_ = !key->matches(QKeySequence::Paste);
+      if (typing_) break;  // a typed key brings no text at once: nothing to note
       // Ctrl+Shift+Insert pastes the selection under X11's key scheme.
       source_ = key->key() == Qt::Key_Insert &&
                         key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
