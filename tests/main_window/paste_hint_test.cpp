@@ -122,6 +122,11 @@ class PasteHintTest : public QObject {
       QTRY_VERIFY((paste = zelvar::testing::MenuPaste()));
       QApplication::activePopupWidget()->close();
       paste->trigger();
+    } else if (how == "Ctrl+Shift+Insert") {
+      // X11's key scheme pastes the selection with it.
+      clipboard->setText("stale");  // not what is pasted
+      clipboard->setText(text, QClipboard::Selection);
+      QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
     } else if (how == "middle click") {
       clipboard->setText("stale");  // not what is pasted
       clipboard->setText(text, QClipboard::Selection);
@@ -298,6 +303,9 @@ class PasteHintTest : public QObject {
     row("dec: a middle click", D, "", "middle click", "1,000", "1", "1", true,
         "Pasted as 1: the text was cut at \",\". Ctrl+Shift+V reads the clipboard; copied there, "
         "the selected text \"1,000\" would give 1000.");
+    row("dec: Ctrl+Shift+Insert", D, "", "Ctrl+Shift+Insert", "1,000", "1", "1", true,
+        "Pasted as 1: the text was cut at \",\". Ctrl+Shift+V reads the clipboard; copied there, "
+        "the selected text \"1,000\" would give 1000.");
     // a clipboard that serves its text once: the hint reads what the box received
     row("dec: served once", D, "", "served once", "1,000", "1", "1", true,
         "Pasted as 1: the text was cut at \",\". Ctrl+Shift+V reads \"1,000\" as 1000.");
@@ -332,7 +340,8 @@ class PasteHintTest : public QObject {
     QFETCH(QString, hex);
     QFETCH(bool, shows);
     QFETCH(QString, text);
-    if (how == "middle click" && !QGuiApplication::clipboard()->supportsSelection())
+    if ((how == "middle click" || how == "Ctrl+Shift+Insert") &&
+        !QGuiApplication::clipboard()->supportsSelection())
       QSKIP("this platform has no selection to paste");
     const Language user(language);
     QLineEdit* target = Box(box);
@@ -348,7 +357,7 @@ class PasteHintTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(reports_, 0);
     // Nothing is put on the user's clipboard for the balloon.
-    if (how == "middle click" || how == "drop")
+    if (how == "middle click" || how == "Ctrl+Shift+Insert" || how == "drop")
       QCOMPARE(QGuiApplication::clipboard()->text(), QString("stale"));
   }
 
