@@ -9,8 +9,10 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <string>
 #include <utility>
 
+#include "engine/engine.h"
 #include "main_window/balloon.h"
 #include "main_window/number_forms_ui.h"
 
@@ -63,6 +65,19 @@ bool HoldsOnly(const QString& text, const QString& kept) {
   return QStringView(text).sliced(begin, end - begin).compare(kept, Qt::CaseInsensitive) == 0;
 }
 
+// Whether Paste Number's reading of a text is the number kept: what went was no digit of
+// it but a mark ("FFh", "123n") or a blank of another script.
+bool ReadsAs(const PastedNumber& number, NumberBase base, const QString& kept) {
+  if (!number.Accepted()) return false;
+  // As the box's handler cleans its text: upper case, zero as nothing.
+  std::string digits = number.Digits;
+  if (base == NumberBase::Hex)
+    CleanHex(digits);
+  else
+    CleanDec(digits);
+  return QString::fromStdString(digits) == kept;
+}
+
 }  // namespace
 
 PasteHint::PasteHint(QLineEdit& textDec, QLineEdit& textHex, int limit, QWidget& window)
@@ -110,6 +125,7 @@ bool PasteHint::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       typing_ = !key->matches(QKeySequence::Paste);
+      if (typing_) break;  // a typed key brings no text at once: nothing to note
       // Ctrl+Shift+Insert pastes the selection under X11's key scheme.
       source_ = key->key() == Qt::Key_Insert &&
                         key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
@@ -182,10 +198,18 @@ void PasteHint::Changed(QLineEdit& box) {
 
 QString PasteHint::HintText(QLineEdit& box, const QString& raw, const QString& received,
                             bool whole) const {
-  // Nothing lost but blanks and line breaks around the number and its leading zeros. Of a
-  // paste that the box's limit cut, what went is unseen.
+  // Nothing lost but blanks and line breaks around the number and its leading zeros, or
+  // what Paste Number reads past as well. Of a paste that the box's limit cut, what went
+  // is unseen.
   const QString kept = box.text();
   if (whole && HoldsOnly(raw, kept)) return {};
+  const bool hex = &box == &TextHex;
+  const NumberBase base = hex ? NumberBase::Hex : NumberBase::Dec;
+  const PastedNumber number = whole ? ReadPastedText(received, base) : PastedNumber{};
+  // The box's text is the pasted one where the box held nothing else.
+  if (whole &&
+      ReadsAs(raw.size() == received.size() ? number : ReadPastedText(raw, base), base, kept))
+    return {};
 
   // The handler keeps the digits that follow the leading zeros up to its cut, so the cut
   // fell where the kept digits end.
@@ -205,8 +229,6 @@ QString PasteHint::HintText(QLineEdit& box, const QString& raw, const QString& r
                       "Paste Number reads a text of up to %2 KiB.")
                       .arg(received.size())
                       .arg(kLongestPastedText / 1024);
-  const bool hex = &box == &TextHex;
-  const PastedNumber number = ReadPastedText(received, hex ? NumberBase::Hex : NumberBase::Dec);
   if (!number.Accepted())
     return hint + " Paste Number reads no number either: " + QString::fromStdString(number.Refusal);
   QString digits = QString::fromStdString(number.Digits);

@@ -15,8 +15,9 @@ class Balloon;
 
 // PasteHint: when text arrives in a box at once (a paste by key, menu or middle click, a
 // drop) and the box's number is not the one the text holds (its digits between blanks,
-// tabs and line breaks at either end, after leading zeros), a balloon at the box says what
-// was kept, where the text was cut, and what Paste Number would make of the pasted text.
+// tabs and line breaks at either end, after leading zeros, or as Paste Number reads the
+// text: "FFh", "123n"), a balloon at the box says what was kept, where the text was cut,
+// and what Paste Number would make of the pasted text.
 // It reads the text that the box received, never the clipboard: the boxes' own change
 // handlers stay the only code that limits, cleans and converts, and typing never shows it.
 class PasteHint : public QObject {

@@ -142,13 +142,7 @@ void MachineFormsWindowTest::cleanup() {
 }
 
 void MachineFormsWindowTest::TypeHex(const QString& hex) {
-  QLineEdit* box = Box("TextHex");
-  box->setFocus(Qt::TabFocusReason);
-  box->selectAll();
-  if (hex.isEmpty())
-    QTest::keyClick(box, Qt::Key_Delete);
-  else
-    QTest::keyClicks(box, hex);
+  zelvar::testing::TypeInto(Box("TextHex"), hex);
 }
 
 void MachineFormsWindowTest::Trigger(QWidget* widget, const QString& name) {

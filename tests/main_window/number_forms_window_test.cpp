@@ -114,14 +114,7 @@ void NumberFormsWindowTest::cleanup() {
 }
 
 void NumberFormsWindowTest::Type(const QString& name, const QString& text) {
-  QLineEdit* box = Box(name);
-  box->setFocus(Qt::TabFocusReason);
-  QTRY_COMPARE(window_->focusWidget(), box);
-  box->selectAll();
-  if (text.isEmpty())
-    QTest::keyClick(box, Qt::Key_Delete);
-  else
-    QTest::keyClicks(box, text);
+  zelvar::testing::TypeInto(Box(name), text);
 }
 
 void NumberFormsWindowTest::PasteNumber(const QString& name, bool byMenu) {

@@ -122,6 +122,11 @@ class PasteHintTest : public QObject {
       QTRY_VERIFY((paste = zelvar::testing::MenuPaste()));
       QApplication::activePopupWidget()->close();
       paste->trigger();
+    } else if (how == "Ctrl+Shift+Insert") {
+      // X11's key scheme pastes the selection with it.
+      clipboard->setText("stale");  // not what is pasted
+      clipboard->setText(text, QClipboard::Selection);
+      QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
     } else if (how == "middle click") {
       clipboard->setText("stale");  // not what is pasted
       clipboard->setText(text, QClipboard::Selection);
@@ -214,6 +219,12 @@ class PasteHintTest : public QObject {
     row("hex: a terminal line", H, "", "Ctrl+V", "ff\n", "255", "FF", false);
     row("dec: a middle click of a line", D, "", "middle click", "12345\n", "12345", "3039", false);
     row("dec: a drop of a line", D, "", "drop", "12345\n", "12345", "3039", false);
+    // nothing but a mark of the number or a blank after it goes, as Paste Number reads it:
+    // no hint
+    row("hex: a suffix h", H, "", "Ctrl+V", "FFh", "255", "FF", false);
+    row("hex: a suffix h after digits", H, "12", "Ctrl+V", "34h", "4660", "1234", false);
+    row("dec: a BigInt literal", D, "", "Ctrl+V", "12345n", "12345", "3039", false);
+    row("dec: a no-break blank after", D, "", "Ctrl+V", "12345\u00A0", "12345", "3039", false);
     // blanks in front: the box keeps nothing of the number
     row("dec: a blank in front", D, "", "Ctrl+V", " 12345", "", "0", true,
         "Nothing was kept: the text was cut at a blank. Ctrl+Shift+V reads \" 12345\" as 12345.");
@@ -292,6 +303,9 @@ class PasteHintTest : public QObject {
     row("dec: a middle click", D, "", "middle click", "1,000", "1", "1", true,
         "Pasted as 1: the text was cut at \",\". Ctrl+Shift+V reads the clipboard; copied there, "
         "the selected text \"1,000\" would give 1000.");
+    row("dec: Ctrl+Shift+Insert", D, "", "Ctrl+Shift+Insert", "1,000", "1", "1", true,
+        "Pasted as 1: the text was cut at \",\". Ctrl+Shift+V reads the clipboard; copied there, "
+        "the selected text \"1,000\" would give 1000.");
     // a clipboard that serves its text once: the hint reads what the box received
     row("dec: served once", D, "", "served once", "1,000", "1", "1", true,
         "Pasted as 1: the text was cut at \",\". Ctrl+Shift+V reads \"1,000\" as 1000.");
@@ -326,7 +340,8 @@ class PasteHintTest : public QObject {
     QFETCH(QString, hex);
     QFETCH(bool, shows);
     QFETCH(QString, text);
-    if (how == "middle click" && !QGuiApplication::clipboard()->supportsSelection())
+    if ((how == "middle click" || how == "Ctrl+Shift+Insert") &&
+        !QGuiApplication::clipboard()->supportsSelection())
       QSKIP("this platform has no selection to paste");
     const Language user(language);
     QLineEdit* target = Box(box);
@@ -342,7 +357,7 @@ class PasteHintTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(reports_, 0);
     // Nothing is put on the user's clipboard for the balloon.
-    if (how == "middle click" || how == "drop")
+    if (how == "middle click" || how == "Ctrl+Shift+Insert" || how == "drop")
       QCOMPARE(QGuiApplication::clipboard()->text(), QString("stale"));
   }
 

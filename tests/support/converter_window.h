@@ -1,7 +1,7 @@
 #pragma once
 
-// Window tests: the converter window opened, active and ready, its boxes pasted into and
-// its controls' context menus opened, as a user would.
+// Window tests: the converter window opened, active and ready, its boxes pasted and typed
+// into and its controls' context menus opened, as a user would.
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +37,18 @@ inline void PasteInto(QLineEdit* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QGuiApplication::clipboard()->setText(text);
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Puts the focus into a box, selects its whole text and types text over it, or deletes it
+// where text is empty.
+inline void TypeInto(QLineEdit* box, const QString& text) {
+  box->setFocus(Qt::TabFocusReason);
+  QTRY_COMPARE(box->window()->focusWidget(), box);
+  box->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(box, Qt::Key_Delete);
+  else
+    QTest::keyClicks(box, text);
 }
 
 // Opens the context menu of widget as a right click would, which first moves the focus
