@@ -2,6 +2,8 @@
 # windows_qt: sets WINDOWS_QT to a static Qt base for x86_64-w64-mingw32, building it
 # first when the cache lacks it, and WINDOWS_QT_HOST_CMAKE to the CMake folder of the
 # host's Qt, whose moc, rcc and uic a build with it runs.
+# WINDOWS_CC and WINDOWS_CXX: the cross compilers that cmake/mingw-w64-x86_64-compilers.cmake
+# names.
 # windows_qt_source_files FOLDER VERSION: the names of the files of Debian's qt6-base
 # VERSION in FOLDER, one a line: its .dsc, then the files that the .dsc lists.
 # windows_configure SOURCE_DIR BUILD_DIR [CMAKE_OPTION...]: configures a cross build with
@@ -103,6 +105,9 @@ _windows_qt_patch() {
 # The cross compilers, Zelvar's own: the cache key takes their settings, not the comments.
 _windows_qt_toolchain_file="$_windows_qt_scripts/../cmake/mingw-w64-x86_64-compilers.cmake"
 _windows_qt_toolchain=$(grep -v -e '^#' -e '^$' "$_windows_qt_toolchain_file")
+# Their names, for the cache key and the read-me.
+WINDOWS_CC=$(sed -n 's/^set(CMAKE_C_COMPILER \(.*\))$/\1/p' "$_windows_qt_toolchain_file")
+WINDOWS_CXX=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "$_windows_qt_toolchain_file")
 
 # Writes deb-src lines for the machine's own Debian entries (its URIs and suites of this
 # release) into the file $1, from the deb822 and one-line files apt reads.
@@ -174,7 +179,7 @@ windows_qt() {
       "$(declare -f _windows_qt_patch)" \
       "$(declare -f _windows_qt_notices)" "$(cat "$_windows_qt_scripts/qt-notices.pl")" \
       "$dev_version"
-    x86_64-w64-mingw32-g++-posix --version | head -n 1
+    "$WINDOWS_CXX" --version | head -n 1
   } | sha256sum | cut -c 1-12)
   WINDOWS_QT_HOST_CMAKE="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
   local cache="${XDG_CACHE_HOME:-$HOME/.cache}/zelvar"

@@ -12,7 +12,8 @@
 # prompt (tests/windows/command_line_wine.sh), and checks that it holds and looks for no
 # path of this machine (tests/windows/build_paths_test.sh). The prefix and the X server
 # are thrown away afterwards.
-# Alone: bash scripts/test.d/20-windows-wine.sh (build folder "$ZELVAR_BUILD-mingw").
+# Alone: bash scripts/test.d/20-windows-wine.sh (build folder "$ZELVAR_BUILD-mingw";
+# ZELVAR_JOBS limits the parallel jobs, as it does for scripts/build-windows).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/deps.sh
@@ -23,7 +24,7 @@ need_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine6
   xvfb xdotool xclip imagemagick binutils unzip icoutils libxml2-utils git
 
 build="${ZELVAR_BUILD:-build}-mingw"
-jobs=$(nproc)
+jobs=${ZELVAR_JOBS:-$(nproc)}
 start=$SECONDS
 
 ./scripts/build-windows

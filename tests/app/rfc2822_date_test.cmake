@@ -1,6 +1,7 @@
 # The changelog's date: the day of the week across leap years, century years and the
 # months before March, which the rule counts with the year before.
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/rfc2822_date.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/cases.cmake")
 set(cases
   "2026-12-22|Tue, 22 Dec 2026 00:00:00 +0000"
   "2026-01-01|Thu, 01 Jan 2026 00:00:00 +0000"
@@ -13,16 +14,7 @@ set(cases
   "2099-12-31|Thu, 31 Dec 2099 00:00:00 +0000"
   "2008-08-09|Sat, 09 Aug 2008 00:00:00 +0000")
 set(failed 0)
-foreach(case IN LISTS cases)
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 date)
-  list(GET parts 1 expected)
-  zelvar_rfc2822_date(got "${date}")
-  if(NOT got STREQUAL expected)
-    message(SEND_ERROR "${date}: got '${got}', expected '${expected}'")
-    set(failed 1)
-  endif()
-endforeach()
+zelvar_check_cases(failed zelvar_rfc2822_date ${cases})
 if(NOT failed)
   message(STATUS "all dates right")
 endif()

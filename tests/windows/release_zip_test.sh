@@ -250,7 +250,7 @@ readme_has "how to rebuild" "tar -xf $source_name" "./scripts/build-windows"
 readme_has "what Zelvar does and how" "between decimal and hexadecimal" "Paste Number" \
   "Ctrl+Shift+V" "Copy with 0x" "Copy grouped" "Copy both" "Copy lower case" \
   "Copy whole bytes" "Copy binary" "balloon" "Shift+F1" "Shift+F10" "Always on Top" \
-  "zelvar.exe --help"
+  "invisible character" "holds no text" "zelvar.exe --help"
 readme_has "checking the download" "Get-FileHash .\\$name.zip -Algorithm SHA256" \
   "certutil -hashfile $name.zip SHA256" "SmartScreen" "not signed"
 readme_has "portable, and how to remove it" "portable" 'C:\zelvar.log' \
