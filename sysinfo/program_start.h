@@ -1,8 +1,9 @@
 #pragma once
 
 // Which files the launcher tests and starts, and the start itself: the rules of a program
-// started as a path and never as a command line, written once for every system, one file
-// per platform (program_start_win.cpp, program_start_posix.cpp).
+// started as a path and never as a command line, written once for every system
+// (program_start.cpp), and what each system does with a path in a file of its own
+// (program_start_win.cpp, program_start_posix.cpp).
 
 #include <string>
 

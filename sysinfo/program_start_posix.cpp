@@ -8,15 +8,11 @@
 #include <cerrno>
 #include <csignal>
 
-#include "sysinfo/program_start.h"
+#include "sysinfo/program_start_platform.h"
 
-namespace zelvar {
+namespace zelvar::platform {
 
 namespace {
-
-// The calls below read a path up to its first zero character: a path holding one would be
-// tested or started as less than it is.
-bool HasZero(const std::string& path) { return path.find('\0') != std::string::npos; }
 
 bool IsRegularFile(const std::string& path) {
   struct stat info {};
@@ -25,8 +21,7 @@ bool IsRegularFile(const std::string& path) {
 
 }  // namespace
 
-bool OrdinaryFileExists(const std::string& path) {
-  if (path.empty() || HasZero(path)) return false;
+bool IsOrdinaryFile(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
   if (path.compare(name, 1, ".") == 0) return false;
@@ -36,12 +31,11 @@ bool OrdinaryFileExists(const std::string& path) {
 bool IsProgramFile(const std::string& path) {
   // A bare name would be looked for on PATH, a relative path in whatever folder this
   // program was started from.
-  if (path.empty() || path.front() != '/' || HasZero(path)) return false;
+  if (path.front() != '/') return false;
   return IsRegularFile(path) && ::access(path.c_str(), X_OK) == 0;
 }
 
-bool StartProgramFile(const std::string& path) {
-  if (!IsProgramFile(path)) return false;
+bool StartProgram(const std::string& path) {
   // The program's exec failure comes back through the pipe; its exec closes it.
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return false;
@@ -81,4 +75,4 @@ bool StartProgramFile(const std::string& path) {
   return failed == 0;
 }
 
-}  // namespace zelvar
+}  // namespace zelvar::platform

@@ -1,11 +1,11 @@
 // The Windows side of the launcher: the test for an ordinary file, and the start of a
 // program file through CreateProcessW with the path as the program.
-#include "sysinfo/program_start.h"
+#include "sysinfo/program_start_platform.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-namespace zelvar {
+namespace zelvar::platform {
 
 namespace {
 
@@ -49,25 +49,18 @@ bool IsFileWithout(const std::wstring& p, DWORD refused) {
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | refused)) == 0;
 }
 
-// The calls below read a path up to its first zero character: a path holding one would be
-// tested or started as less than it is.
-bool HasZero(const std::string& path) { return path.find('\0') != std::string::npos; }
-
 }  // namespace
 
-bool OrdinaryFileExists(const std::string& path) {
-  if (path.empty() || HasZero(path)) return false;
+bool IsOrdinaryFile(const std::string& path) {
   return IsFileWithout(Wide(path), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
 }
 
 bool IsProgramFile(const std::string& path) {
-  if (HasZero(path)) return false;
   const std::wstring program = Wide(path);
   return IsFullPath(program) && IsExeName(program) && IsFileWithout(program, 0);
 }
 
-bool StartProgramFile(const std::string& path) {
-  if (!IsProgramFile(path)) return false;
+bool StartProgram(const std::string& path) {
   const std::wstring program = Wide(path);
   std::wstring commandLine = L"\"" + program + L"\"";
   STARTUPINFOW startup{};
@@ -84,4 +77,4 @@ bool StartProgramFile(const std::string& path) {
   return true;
 }
 
-}  // namespace zelvar
+}  // namespace zelvar::platform

@@ -31,8 +31,10 @@ std::string HexDigits(const std::string& bytes) {
 }
 
 // "&h" and hexadecimal digits, formatted as the number they stand for: its unsigned
-// decimal text. Digits beyond 64 bits make no number, and the text stays as it is.
+// decimal text. Digits beyond 64 bits make no number, and the text stays as it is. No
+// digits are zero: the number's one byte was a zero, cut off as a terminator.
 std::string FormatHexNumber(const std::string& digits) {
+  if (digits.empty()) return "0";
   std::uint64_t value = 0;
   const char* end = digits.data() + digits.size();
   const auto read = std::from_chars(digits.data(), end, value, 16);

@@ -134,7 +134,9 @@ class FaultReportWindowTest : public QObject, zelvar::testing::CheckedWindow {
 
   // The program's own folder on Windows, the root of drive C:, written and then made
   // unwritable by a folder of the log file's name: the log goes to the user's local
-  // application data, and when that is refused too, nowhere.
+  // application data, and when that is refused too, nowhere. An ordinary account on a
+  // stock Windows may make folders there but no files (Wine lets it): then the first report
+  // is refused already.
   void logInTheRootOfC() {
 #ifndef Q_OS_WIN
     QSKIP("the root of drive C: exists on Windows only");
@@ -147,6 +149,12 @@ class FaultReportWindowTest : public QObject, zelvar::testing::CheckedWindow {
              qEnvironmentVariable("LOCALAPPDATA") + "\\Zelvar\\");
     if (QFileInfo::exists(log)) QSKIP("C:/zelvar.log exists already: the user's own report");
     if (QFileInfo::exists(fallback)) QSKIP("the fallback zelvar.log exists already");
+    bool rootTakesFiles = false;
+    {
+      QFile probe(log);
+      rootTakesFiles = probe.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
+    if (rootTakesFiles) QVERIFY(QFile::remove(log));
     const bool fallbackFolderMade = !QFileInfo::exists(fallbackFolder);
     // The report as the program makes it, which asks for the fallback folder only when the
     // first folder refuses the log.
@@ -154,13 +162,6 @@ class FaultReportWindowTest : public QObject, zelvar::testing::CheckedWindow {
         Open(std::make_unique<zelvar::FaultReport>(folder, &zelvar::FaultReport::FallbackLogFolder),
              true));
     BoxCloser closer;
-    PasteInto(Dec(), "255");
-    QCOMPARE(closer.shown.size(), 1);
-    QCOMPARE(closer.shown[0].text, kFirst + "\n\n" + kSecond + "C:/");
-    QCOMPARE(ReadAll(log), QByteArray("\"255\",\"FF\"\r\n"));
-    QVERIFY(QFile::remove(log));
-
-    QVERIFY(QDir(folder).mkdir("zelvar.log"));
     struct RemoveFolder {
       QString path;
       ~RemoveFolder() { QDir().rmdir(path); }
@@ -174,29 +175,39 @@ class FaultReportWindowTest : public QObject, zelvar::testing::CheckedWindow {
         if (made) QDir().rmdir(folder);
       }
     } removeFallback{fallback, fallbackFolder, fallbackFolderMade};
+    if (rootTakesFiles) {
+      PasteInto(Dec(), "255");
+      QCOMPARE(closer.shown.size(), 1);
+      QCOMPARE(closer.shown[0].text, kFirst + "\n\n" + kSecond + "C:/");
+      QCOMPARE(ReadAll(log), QByteArray("\"255\",\"FF\"\r\n"));
+      QVERIFY(QFile::remove(log));
+      QVERIFY(QDir(folder).mkdir("zelvar.log"));
+    }
+    const qsizetype before = closer.shown.size();
     PasteInto(Dec(), "65535");
-    QCOMPARE(closer.shown.size(), 3);
+    QCOMPARE(closer.shown.size(), before + 2);
+    QCOMPARE(closer.shown[before].text, kFirst + "\n\n" + kSecond + "C:/");
     QFile probe(log);
     QVERIFY(!probe.open(QIODevice::WriteOnly));
     // Both paths in Windows' own form, as the fallback's.
     const QString refused =
         "zelvar.log could not be written:\n\nC:\\zelvar.log\n" + probe.errorString();
-    QCOMPARE(closer.shown[2].title, QString("Error"));
-    QCOMPARE(closer.shown[2].text,
+    QCOMPARE(closer.shown[before + 1].title, QString("Error"));
+    QCOMPARE(closer.shown[before + 1].text,
              refused + "\n\nIt was written instead to:\n\n" + QDir::toNativeSeparators(fallback));
     QCOMPARE(ReadAll(fallback), QByteArray("\"65535\",\"FFFF\"\r\n"));
-    QVERIFY(QFileInfo(log).isDir());
+    QVERIFY(rootTakesFiles ? QFileInfo(log).isDir() : !QFileInfo::exists(log));
     QCOMPARE(Hex()->text(), QString("FFFF"));
 
     // Both refused: nothing is written, and both reasons are given.
     QVERIFY(QFile::remove(fallback));
     QVERIFY(QDir(fallbackFolder).mkdir("zelvar.log"));
     PasteInto(Dec(), "4095");
-    QCOMPARE(closer.shown.size(), 5);
+    QCOMPARE(closer.shown.size(), before + 4);
     QFile fallbackProbe(fallback);
     QVERIFY(!fallbackProbe.open(QIODevice::WriteOnly));
-    QCOMPARE(closer.shown[4].text, refused + "\n\n" + QDir::toNativeSeparators(fallback) + "\n" +
-                                       fallbackProbe.errorString());
+    QCOMPARE(closer.shown[before + 3].text, refused + "\n\n" + QDir::toNativeSeparators(fallback) +
+                                                "\n" + fallbackProbe.errorString());
     QVERIFY(QFileInfo(fallback).isDir());
 #endif
   }

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -104,6 +105,28 @@ TEST_F(ProgramStart, StartsAProgramFileDetachedAndNothingElse) {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_FALSE(fs::exists(never));
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+// The start does not wait for the program: it still runs when the start returns, nobody's
+// child here, and in a session other than this program's, so a hang-up spares it.
+TEST_F(ProgramStart, LeavesTheProgramRunningOnItsOwn) {
+  const fs::path marker = root_ / "pid";
+  const fs::path path = root_ / "waits";
+  // The pid written whole before it is read; then the program waits, as a window would.
+  std::ofstream(path) << "#!/bin/sh\necho $$ > '" << marker.string() << ".new'\nmv '"
+                      << marker.string() << ".new' '" << marker.string() << "'\nexec sleep 30\n";
+  fs::permissions(path, fs::perms::owner_all);
+  ASSERT_TRUE(StartProgramFile(path.string()));
+  for (int i = 0; i < 500 && !fs::exists(marker); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  pid_t program = 0;
+  ASSERT_TRUE(std::ifstream(marker) >> program);
+  ASSERT_GT(program, 0);
+  EXPECT_EQ(::kill(program, 0), 0);
+  EXPECT_EQ(::waitpid(program, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+  EXPECT_NE(::getsid(program), ::getsid(0));
+  ::kill(program, SIGTERM);
 }
 
 }  // namespace
