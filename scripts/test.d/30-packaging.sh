@@ -28,7 +28,7 @@ release_build() { # release_build <source> <build folder>
   rm -rf "$2"
   "${no_flags[@]}" cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DBUILD_TESTING=OFF >/dev/null
-  "${no_flags[@]}" cmake --build "$2" -j "$(nproc)"
+  "${no_flags[@]}" cmake --build "$2" -j "${ZELVAR_JOBS:-$(nproc)}"
 }
 release_build . "$build"
 # The version and the title come from the CMake project, as everything else takes them
@@ -221,7 +221,7 @@ echo "$(sha256sum "$deb" | cut -d' ' -f1): the same bytes from $PWD and from $cl
 commit=$(expected_commit .)
 echo >>"$clone/README.md"
 "${no_flags[@]}" cmake "$clone/build" >/dev/null
-"${no_flags[@]}" cmake --build "$clone/build" -j "$(nproc)" >/dev/null
+"${no_flags[@]}" cmake --build "$clone/build" -j "${ZELVAR_JOBS:-$(nproc)}" >/dev/null
 changed=$(env -u DISPLAY LC_ALL=C.UTF-8 timeout 20 "$clone/build/app/zelvar" --version)
 [ "$changed" = "$title $version ($(short_commit "${commit%-dirty}-dirty"))" ] ||
   fail "a changed tree from the source archive: --version says '$changed'"

@@ -15,7 +15,7 @@ seconds="${FUZZ_SECONDS:-60}"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZELVAR_FUZZ=ON -DZELVAR_GUI=OFF -DZELVAR_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_clean fuzz_arith fuzz_forms
+cmake --build "$build" -j "${ZELVAR_JOBS:-$(nproc)}" --target fuzz_clean fuzz_arith fuzz_forms
 
 # New inputs go to a working corpus in the build folder, never into the source tree.
 work="$build/fuzz-run"
